@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds in Release and runs every benchmark binary.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh build-release -DCMAKE_BUILD_TYPE=Release -DSLICEMINT_TESTS=OFF
+for b in build-release/bench/*_bench; do
+  echo "== $(basename "$b")"
+  "$b" "$@"
+done

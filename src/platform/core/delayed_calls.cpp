@@ -1,0 +1,69 @@
+#include "platform/core/delayed_calls.h"
+
+#include <algorithm>
+
+#include "platform/core/component.h"
+
+namespace Platform {
+
+void DelayedCalls::Schedule(Component* owner, std::string_view name, float delay, float repeatRate,
+                            std::function<void()> call) {
+  Call c;
+  c.owner = owner;
+  c.ownerToken = owner ? owner->lifeToken() : nullptr;
+  c.name = std::string(name);
+  c.due = time_.time + std::max(0.0f, delay);
+  c.repeatRate = repeatRate;
+  c.pass = pass_;  // during a pass this is the current one: it waits for the next
+  c.call = std::move(call);
+  calls_.push_back(std::move(c));
+}
+
+void DelayedCalls::Cancel(const Component* owner, std::string_view name) {
+  for (auto& c : calls_)
+    if (c.owner == owner && c.name == name) c.cancelled = true;
+}
+
+void DelayedCalls::CancelAll(const Component* owner) {
+  for (auto& c : calls_)
+    if (c.owner == owner) c.cancelled = true;
+}
+
+bool DelayedCalls::IsPending(const Component* owner, std::string_view name) const {
+  for (auto& c : calls_)
+    if (!c.cancelled && c.owner == owner && c.name == name) return true;
+  return false;
+}
+
+bool DelayedCalls::IsPending(const Component* owner) const {
+  for (auto& c : calls_)
+    if (!c.cancelled && c.owner == owner) return true;
+  return false;
+}
+
+void DelayedCalls::Step() {
+  ++pass_;
+  inPass_ = true;
+  // Calls scheduled by a call land at the back with pass == pass_ and wait.
+  for (size_t i = 0; i < calls_.size(); ++i) {
+    if (calls_[i].cancelled || calls_[i].pass >= pass_) continue;
+    if (calls_[i].ownerToken && !calls_[i].ownerToken->alive) {
+      calls_[i].cancelled = true;
+      continue;
+    }
+    if (calls_[i].due > time_.time) continue;
+    std::function<void()> fn;
+    if (calls_[i].repeatRate < 0) {
+      calls_[i].cancelled = true;
+      fn = std::move(calls_[i].call);
+    } else {
+      calls_[i].due += std::max(calls_[i].repeatRate, 1e-4f);
+      fn = calls_[i].call;
+    }
+    if (fn) fn();
+  }
+  inPass_ = false;
+  std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
+}
+
+}  // namespace Platform

@@ -1,0 +1,48 @@
+#pragma once
+// Delayed calls by name (Invoke), on scaled time, run once a frame after the
+// routines. A call scheduled during a pass waits for the next pass.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <deque>
+
+#include "platform/core/object.h"
+#include "platform/core/time.h"
+
+namespace Platform {
+
+class Component;
+
+class DelayedCalls {
+ public:
+  explicit DelayedCalls(const TimeState& time) : time_(time) {}
+
+  void Schedule(Component* owner, std::string_view name, float delay, float repeatRate,
+                std::function<void()> call);
+  void Cancel(const Component* owner, std::string_view name);
+  void CancelAll(const Component* owner);
+  bool IsPending(const Component* owner, std::string_view name) const;
+  bool IsPending(const Component* owner) const;
+  void Step();
+  void Clear() { calls_.clear(); }
+  size_t count() const { return calls_.size(); }
+
+ private:
+  struct Call {
+    const Component* owner;
+    std::shared_ptr<LifeToken> ownerToken;
+    std::string name;
+    double due;
+    float repeatRate;  // < 0: once
+    uint64_t pass;     // the pass during which it was scheduled
+    std::function<void()> call;
+    bool cancelled = false;
+  };
+  const TimeState& time_;
+  std::deque<Call> calls_;
+  uint64_t pass_ = 0;
+  bool inPass_ = false;
+};
+
+}  // namespace Platform

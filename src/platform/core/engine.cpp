@@ -1,0 +1,317 @@
+#include "platform/core/engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+
+namespace Platform {
+
+namespace {
+Engine* g_current = nullptr;
+
+bool ByOrder(const Component* a, const Component* b) {
+  if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
+  return a->sequence() < b->sequence();
+}
+}  // namespace
+
+Engine::Engine() : previous_(g_current) {
+  g_current = this;
+  active_ = CreateScene("Default", -1);
+}
+
+Engine::~Engine() {
+  // Scenes go first (their components may still call modules on the way),
+  // then the schedulers, the graveyard and last the modules, newest first.
+  while (!scenes_.empty()) UnloadScene(scenes_.back().get());
+  routines_.Clear();
+  delayedCalls_.Clear();
+  behaviours_.clear();
+  newBehaviours_.clear();
+  pendingStart_.clear();
+  graveComponents_.clear();
+  graveObjects_.clear();
+  while (!modules_.empty()) modules_.pop_back();
+  moduleIndex_.clear();
+  g_current = previous_;
+}
+
+Engine& Engine::Current() {
+  if (!g_current) {
+    std::fputs("fatal: no Engine exists\n", stderr);
+    std::abort();
+  }
+  return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+Scene* Engine::CreateScene(std::string name, int buildIndex) {
+  scenes_.push_back(std::make_unique<Scene>(std::move(name), buildIndex));
+  return scenes_.back().get();
+}
+
+Scene* Engine::persistentScene() {
+  if (!persistent_) persistent_ = CreateScene("DontDestroyOnLoad", -1);
+  return persistent_;
+}
+
+void Engine::DontDestroyOnLoad(GameObject* go) {
+  if (!IsAlive(go)) return;
+  Transform* root = go->transform()->root();
+  Scene* target = persistentScene();
+  if (root->gameObject()->scene() == target) return;
+  // Move the whole subtree, keeping the relative order of its objects.
+  std::vector<GameObject*> subtree;
+  std::vector<Transform*> stack{root};
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    subtree.push_back(t->gameObject());
+    for (Transform* c : t->children()) stack.push_back(c);
+  }
+  for (GameObject* o : subtree)
+    if (auto owned = o->scene()->Take(o)) target->Adopt(std::move(owned));
+}
+
+void Engine::UnloadScene(Scene* scene) {
+  auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](auto& s) { return s.get() == scene; });
+  if (it == scenes_.end()) return;
+  for (GameObject* root : scene->GetRootGameObjects()) DestroyNow(root);
+  std::unique_ptr<Scene> owned = std::move(*it);
+  scenes_.erase(it);
+  if (active_ == scene) active_ = nullptr;
+  if (persistent_ == scene) persistent_ = nullptr;
+  if (!active_) {
+    for (auto& s : scenes_)
+      if (s.get() != persistent_) {
+        active_ = s.get();
+        break;
+      }
+  }
+}
+
+GameObject* Engine::FindByName(std::string_view name) const {
+  for (auto& s : scenes_)
+    if (GameObject* go = s->FindByName(name)) return go;
+  return nullptr;
+}
+
+GameObject* Engine::FindByTag(std::string_view tag) const {
+  for (auto& s : scenes_)
+    if (GameObject* go = s->FindByTag(tag)) return go;
+  return nullptr;
+}
+
+void Engine::Destroy(GameObject* go, float delay) {
+  if (!IsAlive(go)) return;
+  pendingDestroy_.push_back({Ref<GameObject>(go), nullptr, time_.time + std::max(0.0f, delay)});
+}
+
+void Engine::Destroy(Component* c) {
+  if (!IsAlive(c)) return;
+  pendingDestroy_.push_back({nullptr, Ref<Component>(c), time_.time});
+}
+
+void Engine::DestroyImmediate(GameObject* go) { DestroyNow(go); }
+void Engine::DestroyImmediate(Component* c) { DestroyNow(c); }
+
+void Engine::DestroyNow(Component* c) {
+  if (!IsAlive(c)) return;
+  GameObject* go = c->gameObject();
+  if (c->enableCalled_) {
+    c->enableCalled_ = false;
+    c->OnDisable();
+  }
+  routines_.StopAll(c);
+  delayedCalls_.CancelAll(c);
+  if (c->awoken_) c->OnDestroy();
+  c->MarkDead();
+  if (auto owned = go->Detach(c)) graveComponents_.push_back(std::move(owned));
+}
+
+void Engine::DestroyNow(GameObject* go) {
+  if (!IsAlive(go)) return;
+  const std::vector<Transform*> kids = go->transform()->children();
+  for (Transform* k : kids) DestroyNow(k->gameObject());
+  const bool wasActive = go->activeInHierarchy();
+  for (size_t i = 0; i < go->components_.size(); ++i) {
+    Component* c = go->components_[i].get();
+    if (!c->IsAlive()) continue;
+    if (wasActive && c->enableCalled_) {
+      c->enableCalled_ = false;
+      c->OnDisable();
+    }
+    routines_.StopAll(c);
+    delayedCalls_.CancelAll(c);
+  }
+  for (size_t i = 0; i < go->components_.size(); ++i) {
+    Component* c = go->components_[i].get();
+    if (!c->IsAlive()) continue;
+    if (c->awoken_) c->OnDestroy();
+    routines_.StopAll(c);  // OnDestroy may have started one
+    delayedCalls_.CancelAll(c);
+    c->MarkDead();
+  }
+  go->MarkDead();
+  go->transform()->DetachFromParent();
+  if (auto owned = go->scene()->Take(go)) graveObjects_.push_back(std::move(owned));
+}
+
+void Engine::RegisterBehaviour(Component* c) { newBehaviours_.push_back(c); }
+
+void Engine::QueueStart(Component* c) {
+  c->startQueued_ = true;
+  pendingStart_.push_back(c);
+}
+
+void Engine::FlushDeferred() {
+  if (deferDepth_ > 0 || deferred_.empty()) return;
+  std::vector<GameObject*> objects;
+  objects.swap(deferred_);
+  std::vector<Component*> pending;
+  std::vector<Ref<GameObject>> seen;
+  for (GameObject* go : objects) {
+    if (!IsAlive(go)) continue;
+    for (auto& c : go->components_)
+      if (c->IsAlive() && !c->awoken_) pending.push_back(c.get());
+  }
+  std::sort(pending.begin(), pending.end(), ByOrder);
+  pending.erase(std::unique(pending.begin(), pending.end()), pending.end());
+  for (Component* c : pending)
+    if (IsAlive(c) && !c->awoken_) c->gameObject()->ActivateComponent(c);
+}
+
+void Engine::MergeNewBehaviours() {
+  if (newBehaviours_.empty()) return;
+  std::erase_if(newBehaviours_, [](Component* c) { return !c->IsAlive(); });
+  std::sort(newBehaviours_.begin(), newBehaviours_.end(), ByOrder);
+  const size_t old = behaviours_.size();
+  behaviours_.insert(behaviours_.end(), newBehaviours_.begin(), newBehaviours_.end());
+  std::inplace_merge(behaviours_.begin(), behaviours_.begin() + static_cast<long>(old), behaviours_.end(), ByOrder);
+  newBehaviours_.clear();
+}
+
+void Engine::RunStarts() {
+  while (!pendingStart_.empty()) {
+    std::vector<Component*> batch;
+    batch.swap(pendingStart_);
+    std::stable_sort(batch.begin(), batch.end(), [](Component* a, Component* b) {
+      // Dead entries sort anywhere; they are skipped below.
+      if (!a->IsAlive() || !b->IsAlive()) return false;
+      return ByOrder(a, b);
+    });
+    for (Component* c : batch) {
+      if (!c->IsAlive()) continue;
+      c->startQueued_ = false;
+      if (c->started_ || !c->isActiveAndEnabled()) continue;
+      c->started_ = true;
+      c->Start();
+    }
+  }
+}
+
+template <class F>
+void Engine::ForEachBehaviour(F&& f) {
+  const size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = behaviours_[i];
+    if (c->IsAlive() && c->started_ && c->enableCalled_) f(c);
+  }
+}
+
+void Engine::RunFixedSteps() {
+  const double step = time_.fixedDeltaTime;
+  while (time_.fixedTime + step <= time_.time + 1e-9) {
+    time_.fixedTime += step;
+    time_.inFixedStep = true;
+    for (auto& m : modules_) m->OnFixedStep(static_cast<float>(step));
+    ForEachBehaviour([](Component* c) { c->FixedUpdate(); });
+    time_.inFixedStep = false;
+  }
+}
+
+void Engine::Tick(float dt) {
+  if (!(dt >= 0)) dt = 0;
+  time_.unscaledDeltaTime = dt;
+  time_.deltaTime = dt * time_.timeScale;
+  time_.time += time_.deltaTime;
+  time_.unscaledTime += dt;
+  time_.realtimeSinceStartup += dt;
+  ++time_.frameCount;
+
+  MergeNewBehaviours();
+  for (auto& m : modules_) m->OnInput();
+  RunStarts();
+  RunFixedSteps();
+  RunStarts();
+  ForEachBehaviour([](Component* c) { c->Update(); });
+  routines_.Step();
+  delayedCalls_.Step();
+  for (auto& m : modules_) m->OnTweens();
+  ForEachBehaviour([](Component* c) { c->LateUpdate(); });
+  for (auto& m : modules_) m->OnRender();
+  EndOfFrame();
+}
+
+void Engine::EndOfFrame() {
+  if (!pendingDestroy_.empty()) {
+    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> later;
+    for (auto& p : pendingDestroy_) (p.at <= time_.time ? due : later).push_back(p);
+    pendingDestroy_.swap(later);
+    for (auto& p : due) {
+      if (p.go) DestroyNow(p.go.get());
+      if (p.c) DestroyNow(p.c.get());
+    }
+  }
+  for (auto& m : modules_) m->OnEndOfFrame();
+  if (!graveComponents_.empty() || !graveObjects_.empty()) {
+    std::erase_if(behaviours_, [](Component* c) { return !c->IsAlive(); });
+    std::erase_if(newBehaviours_, [](Component* c) { return !c->IsAlive(); });
+    std::erase_if(pendingStart_, [](Component* c) { return !c->IsAlive(); });
+    std::erase_if(deferred_, [](GameObject* g) { return !g->IsAlive(); });
+    graveComponents_.clear();
+    graveObjects_.clear();
+  }
+}
+
+void Engine::ApplicationPause(bool paused) {
+  for (auto& s : scenes_)
+    for (size_t i = 0; i < s->objects().size(); ++i) {
+      GameObject* go = s->objects()[i].get();
+      for (size_t j = 0; j < go->components().size(); ++j) {
+        Component* c = go->components()[j].get();
+        if (c->IsAlive() && c->awoken()) c->OnApplicationPause(paused);
+      }
+    }
+}
+
+void Engine::ApplicationQuit() {
+  for (auto& s : scenes_)
+    for (size_t i = 0; i < s->objects().size(); ++i) {
+      GameObject* go = s->objects()[i].get();
+      for (size_t j = 0; j < go->components().size(); ++j) {
+        Component* c = go->components()[j].get();
+        if (c->IsAlive() && c->awoken()) c->OnApplicationQuit();
+      }
+    }
+}
+
+GameObject* Instantiate(const Template& t, Transform* parent) {
+  Scene* s = parent ? parent->gameObject()->scene() : Engine::Current().activeScene();
+  return s->Instantiate(t, parent);
+}
+
+GameObject* Instantiate(const Template& t, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+  Scene* s = parent ? parent->gameObject()->scene() : Engine::Current().activeScene();
+  return s->Instantiate(t, position, rotation, parent);
+}
+
+GameObject* CreateGameObject(std::string name, Transform* parent) {
+  Scene* s = parent ? parent->gameObject()->scene() : Engine::Current().activeScene();
+  return s->CreateGameObject(std::move(name), parent);
+}
+
+}  // namespace Platform

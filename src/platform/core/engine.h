@@ -1,0 +1,179 @@
+#pragma once
+// The engine loop. One Engine exists at a time (Engine::Current()); it owns
+// the loaded scenes, the clock, the routine and delayed-call schedulers and
+// the modules that platform services plug in (physics, input, tweens,
+// rendering).
+//
+// Lifecycle, in one place:
+//  - Awake: when a component is added to an object active in the hierarchy
+//    (deferred to the end of a scene build or instantiation), or at the
+//    object's first activation. OnEnable follows at once when enabled.
+//  - OnEnable / OnDisable follow activeInHierarchy and the component's own
+//    enabled flag; OnDisable also runs on the way to destruction.
+//  - Start: once, before the component's first Update, in execution order.
+//  - A frame (Tick): input -> fixed steps of 0.02 s scaled time (module
+//    physics, then FixedUpdate) -> Start of new components -> Update ->
+//    routines -> delayed calls -> tweens -> LateUpdate -> render ->
+//    end-of-frame destruction.
+//  - Destroy takes effect at the end of the frame; DestroyImmediate at once.
+//    A destroyed object's memory is kept until the end of the frame, so a
+//    raw pointer held within a frame never dangles.
+//  - Execution order is a per-type priority (ExecutionOrder::Set<T>), then
+//    creation order.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/delayed_calls.h"
+#include "platform/core/routine_scheduler.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+
+namespace Platform {
+
+// A platform service hooked into the frame.
+class EngineModule {
+ public:
+  virtual ~EngineModule() = default;
+  virtual void OnInput() {}
+  virtual void OnFixedStep(float /*dt*/) {}
+  virtual void OnTweens() {}
+  virtual void OnRender() {}
+  virtual void OnEndOfFrame() {}
+};
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // Runs one frame of dt real seconds.
+  void Tick(float dt);
+
+  TimeState& time() { return time_; }
+  RoutineScheduler& routines() { return routines_; }
+  DelayedCalls& delayedCalls() { return delayedCalls_; }
+
+  // Scenes.
+  Scene* CreateScene(std::string name, int buildIndex = -1);
+  void UnloadScene(Scene* scene);
+  Scene* activeScene() const { return active_; }
+  void SetActiveScene(Scene* s) { active_ = s; }
+  const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+  Scene* persistentScene();  // objects that survive scene changes
+  void DontDestroyOnLoad(GameObject* go);
+
+  // Finding across loaded scenes.
+  template <class T>
+  T* FindFirst(bool includeInactive = false) const {
+    for (auto& s : scenes_)
+      if (T* c = s->FindFirst<T>(includeInactive)) return c;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindAll(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (auto& s : scenes_) s->FindAll<T>(out, includeInactive);
+    return out;
+  }
+  GameObject* FindByName(std::string_view name) const;
+  GameObject* FindByTag(std::string_view tag) const;
+
+  // Destruction.
+  void Destroy(GameObject* go, float delay = 0);
+  void Destroy(Component* c);
+  void DestroyImmediate(GameObject* go);
+  void DestroyImmediate(Component* c);
+
+  // Application steps, on every live component.
+  void ApplicationPause(bool paused);
+  void ApplicationQuit();
+
+  // Modules: created on first use, destroyed after the scenes, newest first.
+  template <class T>
+  T& Module() {
+    auto it = moduleIndex_.find(typeid(T));
+    if (it != moduleIndex_.end()) return static_cast<T&>(*modules_[it->second]);
+    auto m = std::make_unique<T>();
+    T& ref = *m;
+    moduleIndex_.emplace(typeid(T), modules_.size());
+    modules_.push_back(std::move(m));
+    return ref;
+  }
+  template <class T>
+  T* FindModule() const {
+    auto it = moduleIndex_.find(typeid(T));
+    return it == moduleIndex_.end() ? nullptr : static_cast<T*>(modules_[it->second].get());
+  }
+
+  // Component bookkeeping (called by GameObject).
+  void RegisterBehaviour(Component* c);
+  void QueueStart(Component* c);
+  uint64_t NextSequence() { return ++sequence_; }
+  void Bury(std::unique_ptr<Component> c);
+  void Bury(std::unique_ptr<GameObject> go);
+  int deferDepth() const { return deferDepth_; }
+  void PushDefer() { ++deferDepth_; }
+  void PopDefer() { --deferDepth_; }
+  void AddDeferredObject(GameObject* go) { deferred_.push_back(go); }
+  void FlushDeferred();
+
+ private:
+  void MergeNewBehaviours();
+  void RunStarts();
+  void RunFixedSteps();
+  template <class F>
+  void ForEachBehaviour(F&& f);
+  void EndOfFrame();
+  void DestroyNow(GameObject* go);
+  void DestroyNow(Component* c);
+
+  TimeState time_;
+  RoutineScheduler routines_{time_};
+  DelayedCalls delayedCalls_{time_};
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* active_ = nullptr;
+  Scene* persistent_ = nullptr;
+
+  std::vector<Component*> behaviours_;  // sorted by (order, sequence)
+  std::vector<Component*> newBehaviours_;
+  std::vector<Component*> pendingStart_;
+  struct PendingDestroy {
+    Ref<GameObject> go;
+    Ref<Component> c;
+    double at;
+  };
+  std::vector<PendingDestroy> pendingDestroy_;
+  std::vector<std::unique_ptr<Component>> graveComponents_;
+  std::vector<std::unique_ptr<GameObject>> graveObjects_;
+  std::vector<GameObject*> deferred_;
+  int deferDepth_ = 0;
+  uint64_t sequence_ = 0;
+
+  std::vector<std::unique_ptr<EngineModule>> modules_;
+  std::unordered_map<std::type_index, size_t> moduleIndex_;
+  Engine* previous_ = nullptr;
+};
+
+// Shorthands game code uses.
+inline void Destroy(GameObject* go, float delay = 0) { Engine::Current().Destroy(go, delay); }
+inline void Destroy(Component* c) { Engine::Current().Destroy(c); }
+inline void DestroyImmediate(GameObject* go) { Engine::Current().DestroyImmediate(go); }
+GameObject* Instantiate(const Template& t, Transform* parent = nullptr);
+GameObject* Instantiate(const Template& t, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent = nullptr);
+GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+template <class T>
+T* FindFirstObjectOfType(bool includeInactive = false) {
+  return Engine::Current().FindFirst<T>(includeInactive);
+}
+
+}  // namespace Platform

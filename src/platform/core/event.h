@@ -1,0 +1,82 @@
+#pragma once
+// Static multicast notification: Event<int> OnSomething; handlers subscribe
+// with a callable and get a token to unsubscribe. Raising with no subscriber
+// does nothing; subscribing or unsubscribing inside a handler is safe (a
+// handler added during a raise is first called by the next raise).
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace Platform {
+
+template <class... Args>
+class Event {
+ public:
+  using Handler = std::function<void(Args...)>;
+  using Token = uint64_t;
+
+  Token Subscribe(Handler h, const void* owner = nullptr) {
+    const Token t = ++lastToken_;
+    entries_.push_back({t, owner, std::move(h)});
+    return t;
+  }
+  void Unsubscribe(Token t) {
+    for (auto& e : entries_)
+      if (e.token == t) Drop(e);
+    Compact();
+  }
+  // Drops every handler subscribed with this owner.
+  void UnsubscribeAll(const void* owner) {
+    for (auto& e : entries_)
+      if (e.owner == owner && owner != nullptr) Drop(e);
+    Compact();
+  }
+  void Clear() {
+    for (auto& e : entries_) Drop(e);
+    Compact();
+  }
+
+  void Raise(Args... args) {
+    ++raising_;
+    const size_t n = entries_.size();
+    for (size_t i = 0; i < n; ++i) {
+      if (entries_[i].token == 0) continue;
+      // Copy: the handler may unsubscribe itself and must still finish.
+      Handler h = entries_[i].handler;
+      h(args...);
+    }
+    --raising_;
+    Compact();
+  }
+  void operator()(Args... args) { Raise(args...); }
+
+  size_t count() const {
+    size_t n = 0;
+    for (auto& e : entries_) n += e.token != 0;
+    return n;
+  }
+  bool empty() const { return count() == 0; }
+
+ private:
+  struct Entry {
+    Token token;
+    const void* owner;
+    Handler handler;
+  };
+  void Drop(Entry& e) {
+    e.token = 0;
+    e.owner = nullptr;
+    dirty_ = true;
+  }
+  void Compact() {
+    if (raising_ > 0 || !dirty_) return;
+    std::erase_if(entries_, [](const Entry& e) { return e.token == 0; });
+    dirty_ = false;
+  }
+  std::vector<Entry> entries_;
+  Token lastToken_ = 0;
+  int raising_ = 0;
+  bool dirty_ = false;
+};
+
+}  // namespace Platform

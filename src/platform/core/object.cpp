@@ -1,0 +1,13 @@
+#include "platform/core/object.h"
+
+namespace Platform {
+
+namespace {
+uint64_t g_nextId = 1;
+}
+
+Object::Object() : id_(g_nextId++), token_(std::make_shared<LifeToken>()) {}
+
+Object::~Object() { token_->alive = false; }
+
+}  // namespace Platform

@@ -1,0 +1,75 @@
+#pragma once
+// A loaded scene: owns its game objects in creation order.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/game_object.h"
+
+namespace Platform {
+
+// A template is a builder: it fills a fresh root object with components and
+// children. Instantiating one runs the builder with creation deferred, then
+// runs every new component's creation step, as a loaded copy would.
+struct Template {
+  std::string name;
+  std::function<void(GameObject& root)> build;
+  explicit operator bool() const { return static_cast<bool>(build); }
+};
+
+class Scene {
+ public:
+  Scene(std::string name, int buildIndex);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+  int buildIndex() const { return buildIndex_; }
+
+  GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+  GameObject* Instantiate(const Template& t, Transform* parent = nullptr);
+  GameObject* Instantiate(const Template& t, const Vector3& position, const Quaternion& rotation,
+                          Transform* parent = nullptr);
+
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  std::vector<GameObject*> GetRootGameObjects() const;
+
+  GameObject* FindByName(std::string_view name, bool includeInactive = false) const;
+  GameObject* FindByTag(std::string_view tag) const;
+  template <class T>
+  T* FindFirst(bool includeInactive = false) const {
+    for (auto& go : objects_) {
+      if (!go->IsAlive() || (!includeInactive && !go->activeInHierarchy())) continue;
+      if (T* c = go->GetComponent<T>()) return c;
+    }
+    return nullptr;
+  }
+  template <class T>
+  void FindAll(std::vector<T*>& out, bool includeInactive = false) const {
+    for (auto& go : objects_) {
+      if (!go->IsAlive() || (!includeInactive && !go->activeInHierarchy())) continue;
+      go->GetComponents<T>(out);
+    }
+  }
+
+  // Scene building: components added between Begin and End get their
+  // creation step at End, in execution order, so that every object of the
+  // scene exists before the first one runs.
+  void BeginBuild();
+  void EndBuild();
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  std::unique_ptr<GameObject> Take(GameObject* go);
+  void Adopt(std::unique_ptr<GameObject> go);
+
+  std::string name_;
+  int buildIndex_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+};
+
+}  // namespace Platform

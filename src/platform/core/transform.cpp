@@ -1,0 +1,155 @@
+#include "platform/core/transform.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/game_object.h"
+
+namespace Platform {
+
+void Transform::MarkDirty() const {
+  if (dirty_) return;  // children of a dirty transform are dirty already
+  dirty_ = true;
+  for (Transform* c : children_) c->MarkDirty();
+}
+
+void Transform::SetLocalPosition(const Vector3& p) {
+  localPosition_ = p;
+  dirty_ = false;
+  MarkDirty();
+}
+
+void Transform::SetLocalRotation(const Quaternion& q) {
+  localRotation_ = glm::normalize(q);
+  dirty_ = false;
+  MarkDirty();
+}
+
+void Transform::SetLocalScale(const Vector3& s) {
+  localScale_ = s;
+  dirty_ = false;
+  MarkDirty();
+}
+
+const Matrix4& Transform::localToWorldMatrix() const {
+  if (dirty_) {
+    Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                    glm::scale(Matrix4(1.0f), localScale_);
+    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    dirty_ = false;
+  }
+  return world_;
+}
+
+Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
+
+void Transform::SetPosition(const Vector3& p) {
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
+
+Quaternion Transform::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(const Quaternion& q) {
+  SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+}
+
+Vector3 Transform::lossyScale() const {
+  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& p) const {
+  return Vector3(localToWorldMatrix() * Vector4(p, 1.0f));
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+  return Vector3(glm::inverse(localToWorldMatrix()) * Vector4(p, 1.0f));
+}
+
+void Transform::Rotate(const Vector3& eulerDegrees) {
+  SetLocalRotation(localRotation_ * EulerToQuaternion(eulerDegrees));
+}
+
+void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
+  Vector3 dir = target - position();
+  if (glm::length(dir) < 1e-6f) return;
+  dir = glm::normalize(dir);
+  Vector3 upHint = std::fabs(glm::dot(dir, glm::normalize(worldUp))) > 0.9999f ? Vector3(0, 0, 1) : worldUp;
+  // Build a basis whose +z is dir and +y leans to up.
+  Vector3 right = glm::normalize(glm::cross(upHint, dir));
+  Vector3 up = glm::cross(dir, right);
+  glm::mat3 basis(right, up, dir);
+  SetRotation(glm::quat_cast(basis));
+}
+
+void Transform::DetachFromParent() {
+  if (!parent_) return;
+  auto& sib = parent_->children_;
+  sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  parent_ = nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+  if (newParent == parent_) return;
+  if (newParent && newParent->IsChildOf(this)) return;  // would make a loop
+  const Vector3 pos = position();
+  const Quaternion rot = rotation();
+  const Vector3 scl = lossyScale();
+  const bool wasActive = owner_->activeInHierarchy();
+  DetachFromParent();
+  parent_ = newParent;
+  if (parent_) parent_->children_.push_back(this);
+  dirty_ = false;
+  MarkDirty();
+  if (worldPositionStays) {
+    SetPosition(pos);
+    SetRotation(rot);
+    const Vector3 ps = parent_ ? parent_->lossyScale() : Vector3(1.0f);
+    SetLocalScale(Vector3(ps.x != 0 ? scl.x / ps.x : scl.x, ps.y != 0 ? scl.y / ps.y : scl.y,
+                          ps.z != 0 ? scl.z / ps.z : scl.z));
+  }
+  owner_->OnHierarchyChanged(wasActive);
+}
+
+Transform* Transform::Find(std::string_view name) const {
+  const auto slash = name.find('/');
+  const std::string_view head = name.substr(0, slash);
+  for (Transform* c : children_) {
+    if (c->owner_->name() == head) {
+      if (slash == std::string_view::npos) return c;
+      if (Transform* deeper = c->Find(name.substr(slash + 1))) return deeper;
+    }
+  }
+  return nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!parent_) return 0;
+  const auto& sib = parent_->children_;
+  return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& sib = parent_->children_;
+  sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  index = std::clamp(index, 0, static_cast<int>(sib.size()));
+  sib.insert(sib.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? static_cast<int>(parent_->children_.size()) : 0); }
+
+bool Transform::IsChildOf(const Transform* other) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == other) return true;
+  return false;
+}
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+}  // namespace Platform

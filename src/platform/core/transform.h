@@ -1,0 +1,84 @@
+#pragma once
+// Placement of a game object: local position, rotation and scale relative to
+// its parent, with world values derived (and cached until something above
+// changes). Children are kept in sibling order.
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace Platform {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject* owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject* gameObject() const { return owner_; }
+
+  // Local values.
+  const Vector3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(const Vector3& p);
+  const Quaternion& localRotation() const { return localRotation_; }
+  void SetLocalRotation(const Quaternion& q);
+  Vector3 localEulerAngles() const { return QuaternionToEuler(localRotation_); }
+  void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(EulerToQuaternion(degrees)); }
+  const Vector3& localScale() const { return localScale_; }
+  void SetLocalScale(const Vector3& s);
+
+  // World values.
+  Vector3 position() const;
+  void SetPosition(const Vector3& p);
+  Quaternion rotation() const;
+  void SetRotation(const Quaternion& q);
+  Vector3 eulerAngles() const { return QuaternionToEuler(rotation()); }
+  void SetEulerAngles(const Vector3& degrees) { SetRotation(EulerToQuaternion(degrees)); }
+  Vector3 lossyScale() const;
+  const Matrix4& localToWorldMatrix() const;
+  Matrix4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+  Vector3 forward() const { return rotation() * kForward; }
+  Vector3 up() const { return rotation() * kUp; }
+  Vector3 right() const { return rotation() * kRight; }
+
+  Vector3 TransformPoint(const Vector3& p) const;
+  Vector3 InverseTransformPoint(const Vector3& p) const;
+  Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+  void Translate(const Vector3& worldDelta) { SetPosition(position() + worldDelta); }
+  void Rotate(const Vector3& eulerDegrees);  // about local axes
+  void LookAt(const Vector3& worldTarget, const Vector3& worldUp = kUp);
+
+  // Hierarchy.
+  Transform* parent() const { return parent_; }
+  // worldPositionStays keeps the world placement; false keeps the local values.
+  void SetParent(Transform* newParent, bool worldPositionStays = true);
+  size_t childCount() const { return children_.size(); }
+  Transform* GetChild(size_t i) const { return children_.at(i); }
+  const std::vector<Transform*>& children() const { return children_; }
+  Transform* Find(std::string_view name) const;  // direct children, or a "a/b" path
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  bool IsChildOf(const Transform* other) const;
+  Transform* root();
+
+ private:
+  friend class Engine;
+  void MarkDirty() const;
+  void DetachFromParent();
+
+  GameObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vector3 localPosition_{0, 0, 0};
+  Quaternion localRotation_{1, 0, 0, 0};
+  Vector3 localScale_{1, 1, 1};
+  mutable Matrix4 world_{1.0f};
+  mutable bool dirty_ = true;
+};
+
+}  // namespace Platform
