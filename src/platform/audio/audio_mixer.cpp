@@ -1,0 +1,32 @@
+#include "platform/audio/audio_mixer.h"
+
+#include <cmath>
+
+namespace Platform {
+
+bool AudioMixer::SetFloat(std::string_view parameter, float value) {
+  if (parameter.empty() || !std::isfinite(value)) return false;
+  auto it = parameters_.find(parameter);
+  if (it != parameters_.end()) {
+    it->second = value;
+  } else {
+    parameters_.emplace(std::string(parameter), value);
+  }
+  return true;
+}
+
+bool AudioMixer::GetFloat(std::string_view parameter, float& value) const {
+  auto it = parameters_.find(parameter);
+  if (it == parameters_.end()) return false;
+  value = it->second;
+  return true;
+}
+
+bool AudioMixer::ClearFloat(std::string_view parameter) {
+  auto it = parameters_.find(parameter);
+  if (it == parameters_.end()) return false;
+  parameters_.erase(it);
+  return true;
+}
+
+}  // namespace Platform

@@ -1,0 +1,110 @@
+#include "platform/audio/audio_source.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/audio_system.h"
+
+namespace Platform {
+
+AudioSource::AudioSource() { oneShots_.reserve(8); }
+
+AudioOutput* AudioSource::Output() const {
+  // During engine teardown the audio module may be gone before the scenes.
+  if (!Engine::HasCurrent()) return nullptr;
+  AudioSystem* audio = Engine::Current().FindModule<AudioSystem>();
+  return audio ? &audio->output() : nullptr;
+}
+
+VoiceSettings AudioSource::Settings(float scale, bool looping) const {
+  return {mute_ ? 0.0f : std::clamp(volume_ * scale, 0.0f, 1.0f), pitch_, looping};
+}
+
+void AudioSource::SetVolume(float v) {
+  volume_ = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : volume_;
+  ApplySettings();
+}
+
+void AudioSource::SetPitch(float p) {
+  pitch_ = std::isfinite(p) ? std::clamp(p, -3.0f, 3.0f) : pitch_;
+  ApplySettings();
+}
+
+void AudioSource::SetLoop(bool on) {
+  loop_ = on;
+  ApplySettings();
+}
+
+void AudioSource::SetMute(bool on) {
+  mute_ = on;
+  ApplySettings();
+}
+
+void AudioSource::ApplySettings() {
+  AudioOutput* out = Output();
+  if (!out) return;
+  if (main_) out->Change(main_, Settings(1.0f, loop_));
+  for (const OneShot& s : oneShots_) out->Change(s.voice, Settings(s.volumeScale, false));
+}
+
+void AudioSource::Play() {
+  if (!clip) return;
+  AudioOutput& out = AudioSystem::Current().output();
+  if (main_) out.Stop(main_);
+  paused_ = false;
+  main_ = out.Play(*clip, Settings(1.0f, loop_));
+}
+
+void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
+  if (!oneShot) return;
+  AudioOutput& out = AudioSystem::Current().output();
+  std::erase_if(oneShots_, [&out](const OneShot& s) { return !out.IsAlive(s.voice); });
+  const float scale = std::isfinite(volumeScale) ? std::max(0.0f, volumeScale) : 1.0f;
+  const VoiceId voice = out.Play(*oneShot, Settings(scale, false));
+  if (paused_) out.SetPaused(voice, true);
+  oneShots_.push_back({voice, scale});
+}
+
+void AudioSource::StopVoices(AudioOutput* out) {
+  if (out) {
+    if (main_) out->Stop(main_);
+    for (const OneShot& s : oneShots_) out->Stop(s.voice);
+  }
+  main_ = 0;
+  oneShots_.clear();
+}
+
+void AudioSource::Stop() {
+  StopVoices(Output());
+  paused_ = false;
+}
+
+void AudioSource::Pause() {
+  paused_ = true;
+  AudioOutput* out = Output();
+  if (!out) return;
+  if (main_) out->SetPaused(main_, true);
+  for (const OneShot& s : oneShots_) out->SetPaused(s.voice, true);
+}
+
+void AudioSource::UnPause() {
+  paused_ = false;
+  AudioOutput* out = Output();
+  if (!out) return;
+  if (main_) out->SetPaused(main_, false);
+  for (const OneShot& s : oneShots_) out->SetPaused(s.voice, false);
+}
+
+bool AudioSource::isPlaying() const {
+  if (paused_) return false;
+  const AudioOutput* out = Output();
+  if (!out) return false;
+  if (main_ && out->IsAlive(main_)) return true;
+  return std::any_of(oneShots_.begin(), oneShots_.end(),
+                     [out](const OneShot& s) { return out->IsAlive(s.voice); });
+}
+
+void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDestroy() { Stop(); }
+
+}  // namespace Platform

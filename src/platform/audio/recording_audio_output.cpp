@@ -1,0 +1,62 @@
+#include "platform/audio/recording_audio_output.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.h"
+
+namespace Platform {
+
+RecordingAudioOutput::RecordingAudioOutput() { voices_.reserve(32); }
+
+VoiceId RecordingAudioOutput::Play(const AudioClip& clip, const VoiceSettings& settings) {
+  const VoiceId id = ++lastId_;
+  const double now = Now();
+  voices_.push_back({id, clip.length, settings, 0.0, now, false});
+  if (played_.size() >= kKeptRecords) played_.pop_front();
+  played_.push_back({clip.name, settings.volume, settings.pitch, settings.loop, now});
+  ++playedCount_;
+  return id;
+}
+
+void RecordingAudioOutput::Change(VoiceId voice, const VoiceSettings& settings) {
+  if (Voice* v = FindVoice(voice)) v->settings = settings;
+}
+
+void RecordingAudioOutput::SetPaused(VoiceId voice, bool paused) {
+  if (Voice* v = FindVoice(voice)) v->paused = paused;
+}
+
+void RecordingAudioOutput::Stop(VoiceId voice) {
+  std::erase_if(voices_, [voice](const Voice& v) { return v.id == voice; });
+}
+
+bool RecordingAudioOutput::IsAlive(VoiceId voice) const { return FindVoice(voice) != nullptr; }
+
+double RecordingAudioOutput::Now() const {
+  return Engine::HasCurrent() ? Engine::Current().time().realtimeSinceStartup : now_;
+}
+
+void RecordingAudioOutput::OnFrame(double realtime) {
+  now_ = realtime;
+  for (Voice& v : voices_) {
+    const double dt = std::max(0.0, realtime - v.lastUpdate);
+    v.lastUpdate = realtime;
+    if (!globalPause_ && !v.paused) v.played += dt * std::fabs(v.settings.pitch);
+  }
+  std::erase_if(voices_, [](const Voice& v) { return !v.settings.loop && v.played >= v.length; });
+}
+
+RecordingAudioOutput::Voice* RecordingAudioOutput::FindVoice(VoiceId id) {
+  for (Voice& v : voices_)
+    if (v.id == id) return &v;
+  return nullptr;
+}
+
+const RecordingAudioOutput::Voice* RecordingAudioOutput::FindVoice(VoiceId id) const {
+  for (const Voice& v : voices_)
+    if (v.id == id) return &v;
+  return nullptr;
+}
+
+}  // namespace Platform

@@ -1,0 +1,41 @@
+#pragma once
+// What the game may know of the device: a stable unique identifier (the
+// developer devices are listed by it), model, type, name and memory size.
+//
+// Owns: the identifier file "device_id" in the data directory, created once
+// with 32 random hex digits. Listens to: nothing. Raises: nothing.
+#include <filesystem>
+#include <string>
+
+namespace Platform {
+
+class DeviceInfo {
+ public:
+  static constexpr const char* kIdFileName = "device_id";
+  static constexpr int kFallbackMemoryMb = 4096;
+
+  // Reads the identifier kept in dataDirectory, creating it on first use.
+  // A directory that cannot be written still gives an identifier, for this
+  // run only (logged).
+  explicit DeviceInfo(const std::filesystem::path& dataDirectory);
+
+  const std::string& deviceUniqueIdentifier() const { return id_; }
+  const std::string& deviceModel() const { return model_; }
+  const std::string& deviceType() const { return type_; }  // "Desktop"
+  const std::string& deviceName() const { return name_; }
+  int systemMemorySize() const { return memoryMb_; }  // MB
+
+  // MemTotal of a /proc/meminfo text, in MB; the fallback when absent.
+  static int ParseMemTotalMb(const std::string& meminfo);
+  // True for 32 lower-case hex digits.
+  static bool IsValidIdentifier(const std::string& id);
+
+ private:
+  std::string id_;
+  std::string model_;
+  std::string type_ = "Desktop";
+  std::string name_;
+  int memoryMb_ = kFallbackMemoryMb;
+};
+
+}  // namespace Platform
