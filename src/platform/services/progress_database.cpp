@@ -1,0 +1,320 @@
+#include "platform/services/progress_database.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <system_error>
+
+#include "platform/core/log.h"
+
+namespace Platform {
+
+namespace {
+
+// "SMNT": tells our file from any other SQLite database that lands here.
+constexpr int64_t kApplicationId = 0x534D4E54;
+constexpr int64_t kSchemaVersion = 1;
+
+constexpr const char* kCreateSchema =
+    "CREATE TABLE prefs("
+    "  key TEXT NOT NULL PRIMARY KEY,"
+    "  type TEXT NOT NULL,"
+    "  value) WITHOUT ROWID;"
+    "CREATE TABLE savefile("
+    "  file TEXT NOT NULL,"
+    "  key TEXT NOT NULL,"
+    "  type TEXT NOT NULL,"
+    "  value,"
+    "  y REAL,"
+    "  z REAL,"
+    "  PRIMARY KEY(file, key)) WITHOUT ROWID;"
+    "PRAGMA application_id = 1397575252;"
+    "PRAGMA user_version = 1;";
+static_assert(kApplicationId == 1397575252);
+
+// Each store's columns, compiled once at open: a table of the wrong shape
+// fails here rather than in the middle of a game.
+constexpr const char* kSchemaProbes[] = {
+    "SELECT key, type, value FROM prefs LIMIT 0",
+    "SELECT file, key, type, value, y, z FROM savefile LIMIT 0",
+};
+
+std::string UtcStamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+  return buf;
+}
+
+// SQLite file URIs take the path percent-encoded.
+std::string FileUri(const std::string& path) {
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '/' || c == '.' || c == '-' || c == '_' || c == '~';
+    if (plain) {
+      uri += static_cast<char>(c);
+    } else {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", c);
+      uri += buf;
+    }
+  }
+  return uri;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& p, std::string_view suffix) {
+  std::filesystem::path out = p;
+  out += suffix;
+  return out;
+}
+
+}  // namespace
+
+ProgressDatabase::ProgressDatabase() = default;
+ProgressDatabase::~ProgressDatabase() { Close(); }
+
+void ProgressDatabase::Close() {
+  statements_.clear();  // statements must be finalised before the connection
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+  inMemory_ = false;
+}
+
+void ProgressDatabase::Fail(std::string_view what) {
+  lastError_ = std::string(what);
+  if (db_) {
+    lastError_ += ": ";
+    lastError_ += sqlite3_errmsg(db_);
+  }
+  Log::Warning("progress database: " + lastError_);
+}
+
+bool ProgressDatabase::Open(const std::filesystem::path& file, DatabaseMode mode) {
+  Close();
+  movedAside_.clear();
+  lastError_.clear();
+  readOnly_ = mode == DatabaseMode::ReadOnly;
+  const std::string path = file.string();
+
+  if (readOnly_) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+      OpenInMemory();
+      readOnly_ = true;
+      return true;
+    }
+    // Without a log there is nothing but the main file to read, and
+    // immutable keeps SQLite from creating -wal/-shm files beside it.
+    const bool hasLog = std::filesystem::exists(WithSuffix(file, "-wal"), ec);
+    const std::string uri = FileUri(path) + (hasLog ? "?mode=ro" : "?mode=ro&immutable=1");
+    if (TryOpen(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, false) != OpenResult::Ok) {
+      Close();
+      return false;
+    }
+    int64_t tables = 0;
+    if (QueryInt("SELECT count(*) FROM sqlite_master", tables) && tables == 0) {
+      OpenInMemory();  // an empty file: nothing stored yet
+      readOnly_ = true;
+    }
+    return true;
+  }
+
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  OpenResult result = TryOpen(path, flags, true);
+  if (result == OpenResult::Broken) {
+    const std::string reason = lastError_;
+    Close();
+    MoveAside(file);
+    Log::Warning("progress database " + path + " could not be read (" + reason + "); moved aside as " +
+                 movedAside_.string() + ", starting with empty progress");
+    result = TryOpen(path, flags, true);
+  }
+  if (result == OpenResult::Ok) return true;
+  const std::string reason = lastError_;
+  Close();
+  Log::Error("progress database " + path + " is unavailable (" + reason + "); this run's progress stays in memory");
+  OpenInMemory();
+  lastError_ = reason;
+  return false;
+}
+
+void ProgressDatabase::OpenInMemory() {
+  Close();
+  if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
+      !Exec(kCreateSchema)) {
+    // Only an out-of-memory machine gets here; the stores then fail softly.
+    Log::Error("progress database: cannot create the in-memory store");
+  }
+  inMemory_ = true;
+  readOnly_ = false;
+}
+
+ProgressDatabase::OpenResult ProgressDatabase::Classify(int code) {
+  switch (code & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT:
+    case SQLITE_SCHEMA:
+      return OpenResult::Broken;
+    default:
+      // Locked, no permission, disk errors: the file may be fine, so it
+      // stays where it is.
+      return OpenResult::Unavailable;
+  }
+}
+
+ProgressDatabase::OpenResult ProgressDatabase::TryOpen(const std::string& uri, int flags, bool writable) {
+  const int rc = sqlite3_open_v2(uri.c_str(), &db_, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    lastError_ = std::string("cannot open: ") + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    return Classify(rc);
+  }
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  return Prepare(writable);
+}
+
+ProgressDatabase::OpenResult ProgressDatabase::Prepare(bool writable) {
+  std::string text;
+  if (writable) {
+    if (!QueryText("PRAGMA journal_mode=WAL", text)) return Classify(lastCode_);
+    if (text != "wal") {
+      lastError_ = "cannot switch to WAL mode (" + text + ")";
+      return OpenResult::Unavailable;
+    }
+    if (!Exec("PRAGMA synchronous=NORMAL")) return Classify(lastCode_);
+  }
+  // Reads every page: a truncated file fails here, not at the first save.
+  if (!QueryText("PRAGMA quick_check", text)) return Classify(lastCode_);
+  if (text != "ok") {
+    lastError_ = "integrity check failed: " + text;
+    return OpenResult::Broken;
+  }
+  return CheckSchema(writable);
+}
+
+ProgressDatabase::OpenResult ProgressDatabase::CheckSchema(bool writable) {
+  int64_t tables = 0;
+  if (!QueryInt("SELECT count(*) FROM sqlite_master", tables)) return Classify(lastCode_);
+  if (tables == 0) {
+    if (!writable) return OpenResult::Ok;
+    if (!Exec("BEGIN IMMEDIATE")) return Classify(lastCode_);
+    if (!Exec(kCreateSchema)) {
+      Exec("ROLLBACK");
+      return Classify(lastCode_);
+    }
+    return Exec("COMMIT") ? OpenResult::Ok : Classify(lastCode_);
+  }
+  int64_t appId = 0, version = 0;
+  if (!QueryInt("PRAGMA application_id", appId) || !QueryInt("PRAGMA user_version", version))
+    return Classify(lastCode_);
+  if (appId != kApplicationId || version != kSchemaVersion) {
+    lastError_ = "not a slicemint progress database (application id " + std::to_string(appId) + ", version " +
+                 std::to_string(version) + ")";
+    return OpenResult::Broken;
+  }
+  for (const char* probe : kSchemaProbes)
+    if (!Cached(probe)) return OpenResult::Broken;
+  return OpenResult::Ok;
+}
+
+bool ProgressDatabase::QueryText(const char* sql, std::string& out) {
+  SqlStatement* s = Cached(sql);
+  if (!s) return false;
+  StatementScope scope(*s);
+  const int rc = s->Step();
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    lastCode_ = rc;
+    lastError_ = std::string(sql) + ": " + sqlite3_errmsg(db_);
+    return false;
+  }
+  out = rc == SQLITE_ROW ? std::string(s->ColumnText(0)) : std::string();
+  return true;
+}
+
+bool ProgressDatabase::QueryInt(const char* sql, int64_t& out) {
+  SqlStatement* s = Cached(sql);
+  if (!s) return false;
+  StatementScope scope(*s);
+  const int rc = s->Step();
+  if (rc != SQLITE_ROW) {
+    lastCode_ = rc;
+    lastError_ = std::string(sql) + ": " + sqlite3_errmsg(db_);
+    return false;
+  }
+  out = s->ColumnInt(0);
+  return true;
+}
+
+SqlStatement* ProgressDatabase::Cached(std::string_view sql) {
+  if (!db_) {
+    lastCode_ = SQLITE_MISUSE;
+    lastError_ = "database not open";
+    return nullptr;
+  }
+  if (auto it = statements_.find(sql); it != statements_.end()) return it->second.get();
+  sqlite3_stmt* stmt = nullptr;
+  const int rc = sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                                    nullptr);
+  if (rc != SQLITE_OK || !stmt) {
+    lastCode_ = rc;
+    lastError_ = std::string(sql) + ": " + sqlite3_errmsg(db_);
+    sqlite3_finalize(stmt);
+    return nullptr;
+  }
+  auto owned = std::make_unique<SqlStatement>(stmt);
+  SqlStatement* raw = owned.get();
+  statements_.emplace(std::string(sql), std::move(owned));
+  return raw;
+}
+
+bool ProgressDatabase::Exec(const char* sql) {
+  if (!db_) return false;
+  char* message = nullptr;
+  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+  if (rc == SQLITE_OK) return true;
+  lastCode_ = rc;
+  lastError_ = std::string(sql) + ": " + (message ? message : sqlite3_errmsg(db_));
+  sqlite3_free(message);
+  return false;
+}
+
+bool ProgressDatabase::Begin() {
+  SqlStatement* s = Cached("BEGIN IMMEDIATE");
+  if (!s) return false;
+  StatementScope scope(*s);
+  return s->Step() == SQLITE_DONE;
+}
+
+bool ProgressDatabase::Commit() {
+  SqlStatement* s = Cached("COMMIT");
+  if (!s) return false;
+  StatementScope scope(*s);
+  return s->Step() == SQLITE_DONE;
+}
+
+void ProgressDatabase::Rollback() {
+  if (db_ && !sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+}
+
+void ProgressDatabase::MoveAside(const std::filesystem::path& file) {
+  const std::string stamp = UtcStamp();
+  std::filesystem::path target = WithSuffix(file, ".broken-" + stamp);
+  std::error_code ec;
+  // Two failures within one second keep both copies.
+  for (int n = 2; std::filesystem::exists(target, ec); ++n)
+    target = WithSuffix(file, ".broken-" + stamp + "-" + std::to_string(n));
+  for (std::string_view suffix : {"", "-wal", "-shm"}) {
+    const std::filesystem::path from = WithSuffix(file, suffix);
+    if (!std::filesystem::exists(from, ec)) continue;
+    std::filesystem::rename(from, WithSuffix(target, suffix), ec);
+    if (ec) Log::Error("progress database: cannot move " + from.string() + " aside: " + ec.message());
+  }
+  movedAside_ = target;
+}
+
+}  // namespace Platform

@@ -1,0 +1,65 @@
+#include "platform/services/progress_stores.h"
+
+#include "platform/core/log.h"
+
+namespace Platform {
+
+ProgressStores::ProgressStores() = default;
+ProgressStores::~ProgressStores() = default;
+
+void ProgressStores::Attach() {
+  // The stores hold statements of the old connection: rebuild them on the new.
+  preferences_ = std::make_unique<PreferenceStore>(db_);
+  saveFile_ = std::make_unique<SaveFile>(db_);
+}
+
+bool ProgressStores::Open(const DataDirectory& dir) {
+  preferences_.reset();
+  saveFile_.reset();
+  std::string error;
+  if (!dir.EnsureExists(&error)) {
+    Log::Error(error + "; this run's progress stays in memory");
+    db_.OpenInMemory();
+    Attach();
+    return false;
+  }
+  const bool ok = db_.Open(dir.File(ProgressDatabase::kFileName), DatabaseMode::ReadWrite);
+  Attach();
+  return ok;
+}
+
+bool ProgressStores::OpenReadOnly(const DataDirectory& dir, std::string* error) {
+  preferences_.reset();
+  saveFile_.reset();
+  const bool ok = db_.Open(dir.File(ProgressDatabase::kFileName), DatabaseMode::ReadOnly);
+  if (!ok) {
+    if (error) *error = db_.lastError();
+    db_.OpenInMemory();
+  }
+  Attach();
+  return ok;
+}
+
+void ProgressStores::EnsureOpen() {
+  if (preferences_) return;
+  db_.OpenInMemory();
+  Attach();
+}
+
+PreferenceStore& ProgressStores::preferences() {
+  EnsureOpen();
+  return *preferences_;
+}
+
+SaveFile& ProgressStores::saveFile() {
+  EnsureOpen();
+  return *saveFile_;
+}
+
+bool ProgressStores::Flush() { return preferences_ ? preferences_->Save() : true; }
+
+PreferenceStore& Services::Preferences() { return Engine::Current().Module<ProgressStores>().preferences(); }
+SaveFile& Services::Saves() { return Engine::Current().Module<ProgressStores>().saveFile(); }
+bool Services::Flush() { return Engine::Current().Module<ProgressStores>().Flush(); }
+
+}  // namespace Platform

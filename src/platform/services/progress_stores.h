@@ -1,0 +1,57 @@
+#pragma once
+// The engine module that holds the player's progress: the ProgressDatabase
+// and the two stores on it. The app opens it on the data directory before
+// the first scene; game code reaches the stores through Services.
+//
+// Nothing flushes by itself: whoever owns the app loop calls Flush() after
+// Engine::ApplicationPause(true) and after Engine::ApplicationQuit(), so
+// that the components' own pause and quit writes are included. Destroying
+// the module does not flush, so a run that ends as a crash keeps crash
+// semantics. Until Open is called the stores live in memory, which is what
+// unit tests of game components want.
+#include <memory>
+
+#include "platform/core/engine.h"
+#include "platform/services/data_directory.h"
+#include "platform/services/preference_store.h"
+#include "platform/services/progress_database.h"
+#include "platform/services/save_file.h"
+
+namespace Platform {
+
+class ProgressStores : public EngineModule {
+ public:
+  ProgressStores();
+  ~ProgressStores() override;
+
+  // Opens <dir>/progress.db, creating the directory. Always leaves usable
+  // stores; false when they had to fall back to memory.
+  bool Open(const DataDirectory& dir);
+  // For the prefs and savefile commands: reads without changing anything.
+  // False, with the reason in error, when the file cannot be read.
+  bool OpenReadOnly(const DataDirectory& dir, std::string* error = nullptr);
+
+  PreferenceStore& preferences();
+  SaveFile& saveFile();
+  ProgressDatabase& database() { return db_; }
+
+  // Commits pending preference writes. Call on pause and on quit.
+  bool Flush();
+
+ private:
+  void EnsureOpen();
+  void Attach();
+
+  ProgressDatabase db_;
+  std::unique_ptr<PreferenceStore> preferences_;
+  std::unique_ptr<SaveFile> saveFile_;
+};
+
+// The game's way in, through the current engine.
+struct Services {
+  static PreferenceStore& Preferences();
+  static Platform::SaveFile& Saves();
+  static bool Flush();
+};
+
+}  // namespace Platform

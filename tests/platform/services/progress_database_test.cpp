@@ -1,0 +1,170 @@
+#include "platform/services/progress_database.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/core/log.h"
+#include "platform/services/preference_store.h"
+#include "platform/services/progress_stores.h"
+#include "platform/services/save_file.h"
+#include "platform/services/temp_data_dir.h"
+
+namespace Platform {
+namespace {
+
+using Testing::ReadBytes;
+using Testing::TempDataDir;
+
+void WriteSomeProgress(const std::filesystem::path& file) {
+  ProgressDatabase db;
+  ASSERT_TRUE(db.Open(file, DatabaseMode::ReadWrite));
+  PreferenceStore prefs(db);
+  for (int i = 0; i < 300; ++i) prefs.SetInt("added items " + std::to_string(i) + "unit", i);
+  ASSERT_TRUE(prefs.Save());
+  SaveFile(db).Save("tutorialStep", 2);
+}
+
+bool LoggedWarningContaining(std::string_view text) {
+  for (const LogLine& l : Log::Recent())
+    if (l.level >= LogLevel::Warning && l.text.find(text) != std::string::npos) return true;
+  return false;
+}
+
+std::vector<std::string> BrokenCopies(const std::filesystem::path& dir) {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("progress.db.broken-", 0) == 0) out.push_back(name);
+  }
+  return out;
+}
+
+struct Damage {
+  const char* name;
+  void (*apply)(const std::filesystem::path& db);
+};
+
+const Damage kDamages[] = {
+    {"truncated", [](const std::filesystem::path& db) {
+       std::filesystem::resize_file(db, std::filesystem::file_size(db) / 2);
+     }},
+    {"garbage", [](const std::filesystem::path& db) {
+       std::ofstream(db, std::ios::binary | std::ios::trunc) << std::string(8192, '\x5a');
+     }},
+    {"header only", [](const std::filesystem::path& db) { std::filesystem::resize_file(db, 100); }},
+    {"foreign schema", [](const std::filesystem::path& db) {
+       std::filesystem::remove(db);
+       ProgressDatabase other;
+       other.OpenInMemory();  // only to reach sqlite through the same wrapper
+       ASSERT_TRUE(other.Exec(("ATTACH '" + db.string() + "' AS f; CREATE TABLE f.t(x); INSERT INTO f.t VALUES(1);"
+                               "DETACH f;")
+                                  .c_str()));
+     }},
+};
+
+TEST(ProgressDatabase, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
+  for (const Damage& d : kDamages) {
+    SCOPED_TRACE(d.name);
+    TempDataDir dir;
+    WriteSomeProgress(dir.db());
+    d.apply(dir.db());
+    Log::Clear();
+
+    ProgressDatabase db;
+    EXPECT_TRUE(db.Open(dir.db(), DatabaseMode::ReadWrite));
+    PreferenceStore prefs(db);
+    EXPECT_TRUE(prefs.Entries().empty());
+    EXPECT_FALSE(SaveFile(db).KeyExists("tutorialStep"));
+    EXPECT_TRUE(LoggedWarningContaining("moved aside"));
+    const auto copies = BrokenCopies(dir.path());
+    ASSERT_EQ(copies.size(), 1u);
+    // progress.db.broken-20261223T014018Z
+    EXPECT_EQ(copies[0].size(), std::string("progress.db.broken-20261223T014018Z").size()) << copies[0];
+    EXPECT_EQ(db.movedAsideTo().filename().string(), copies[0]);
+
+    // The fresh store works and survives a reopen.
+    prefs.SetInt("SoundsEnabled", 0);
+    EXPECT_TRUE(prefs.Save());
+    db.Close();
+    ProgressDatabase again;
+    EXPECT_TRUE(again.Open(dir.db(), DatabaseMode::ReadWrite));
+    EXPECT_EQ(PreferenceStore(again).GetInt("SoundsEnabled", 1), 0);
+    EXPECT_EQ(BrokenCopies(dir.path()).size(), 1u);
+  }
+}
+
+TEST(ProgressDatabase, ReadOnlyOpenLeavesTheFilesAlone) {
+  TempDataDir dir;
+  WriteSomeProgress(dir.db());
+  const std::string bytes = ReadBytes(dir.db());
+  {
+    ProgressDatabase db;
+    ASSERT_TRUE(db.Open(dir.db(), DatabaseMode::ReadOnly)) << db.lastError();
+    EXPECT_EQ(PreferenceStore(db).GetInt("added items 5unit"), 5);
+    EXPECT_EQ(SaveFile(db).Load("tutorialStep", 0), 2);
+    EXPECT_FALSE(SaveFile(db).Save("tutorialStep", 3));
+  }
+  EXPECT_EQ(ReadBytes(dir.db()), bytes);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "progress.db-wal"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "progress.db-shm"));
+}
+
+TEST(ProgressDatabase, ReadOnlyOpenSeesWhatARunningGameCommitted) {
+  TempDataDir dir;
+  ProgressDatabase game;
+  ASSERT_TRUE(game.Open(dir.db(), DatabaseMode::ReadWrite));
+  PreferenceStore prefs(game);
+  prefs.SetInt("CurrentLevelIndex", 4);
+  ASSERT_TRUE(prefs.Save());
+  const std::string bytes = ReadBytes(dir.db());
+
+  ProgressDatabase reader;
+  ASSERT_TRUE(reader.Open(dir.db(), DatabaseMode::ReadOnly)) << reader.lastError();
+  EXPECT_EQ(PreferenceStore(reader).GetInt("CurrentLevelIndex"), 4);
+  reader.Close();
+  EXPECT_EQ(ReadBytes(dir.db()), bytes);
+}
+
+TEST(ProgressDatabase, ReadOnlyOpenOfABrokenOrMissingFile) {
+  TempDataDir dir;
+  ProgressDatabase db;
+  EXPECT_TRUE(db.Open(dir.db(), DatabaseMode::ReadOnly));  // nothing stored yet
+  EXPECT_TRUE(PreferenceStore(db).Entries().empty());
+  EXPECT_FALSE(std::filesystem::exists(dir.db()));
+
+  std::ofstream(dir.db(), std::ios::binary) << std::string(4096, 'x');
+  EXPECT_FALSE(db.Open(dir.db(), DatabaseMode::ReadOnly));
+  EXPECT_FALSE(db.lastError().empty());
+  EXPECT_TRUE(BrokenCopies(dir.path()).empty());
+}
+
+TEST(ProgressStores, ServicesReachTheStoresOfTheCurrentEngine) {
+  TempDataDir dir;
+  {
+    Engine engine;
+    ASSERT_TRUE(engine.Module<ProgressStores>().Open(DataDirectory::At(dir.path() / "nested")));
+    Services::Preferences().SetInt("DisplayingLevel", 3);
+    Services::Saves().Save("customerCount", 7);
+    EXPECT_TRUE(Services::Flush());
+  }
+  Engine engine;
+  engine.Module<ProgressStores>().Open(DataDirectory::At(dir.path() / "nested"));
+  EXPECT_EQ(Services::Preferences().GetInt("DisplayingLevel", 1), 3);
+  EXPECT_EQ(Services::Saves().Load("customerCount", 0), 7);
+}
+
+TEST(DataDirectory, FollowsXdgDataHome) {
+  const char* old = std::getenv("XDG_DATA_HOME");
+  const std::string saved = old ? old : "";
+  setenv("XDG_DATA_HOME", "/tmp/xdg-test", 1);
+  EXPECT_EQ(DataDirectory::Default().path(), std::filesystem::path("/tmp/xdg-test/slicemint"));
+  setenv("XDG_DATA_HOME", "relative", 1);  // invalid: ignored
+  EXPECT_EQ(DataDirectory::Default().path().filename(), "slicemint");
+  EXPECT_NE(DataDirectory::Default().path(), std::filesystem::path("relative/slicemint"));
+  if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
+}  // namespace Platform
