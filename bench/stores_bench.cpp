@@ -1,0 +1,79 @@
+// What the game does after every coin: one preference float written and the
+// store flushed. Goal: median <= 30 us, p99 <= 300 us on a desktop disk.
+// Per-iteration times are taken by hand to report percentiles.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/services/preference_store.h"
+#include "platform/services/progress_database.h"
+#include "platform/services/save_file.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct TempDir {
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "slicemint-bench-XXXXXX").string();
+    path = mkdtemp(pattern.data());
+  }
+  ~TempDir() { std::filesystem::remove_all(path); }
+  std::filesystem::path path;
+};
+
+void ReportPercentiles(benchmark::State& state, std::vector<double>& us) {
+  std::sort(us.begin(), us.end());
+  state.counters["median_us"] = us[us.size() / 2];
+  state.counters["p99_us"] = us[us.size() * 99 / 100];
+  state.counters["max_us"] = us.back();
+}
+
+template <class Step>
+void TimeEach(benchmark::State& state, Step&& step) {
+  std::vector<double> us;
+  us.reserve(1 << 20);
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    step();
+    const double dt = std::chrono::duration<double>(Clock::now() - t0).count();
+    state.SetIterationTime(dt);
+    us.push_back(dt * 1e6);
+  }
+  ReportPercentiles(state, us);
+}
+
+void BM_SetFloatAndFlush(benchmark::State& state) {
+  TempDir dir;
+  Platform::ProgressDatabase db;
+  db.Open(dir.path / "progress.db", Platform::DatabaseMode::ReadWrite);
+  Platform::PreferenceStore prefs(db);
+  for (int i = 0; i < 200; ++i) prefs.SetInt("added items " + std::to_string(i) + "unit", i);
+  prefs.Save();
+  float money = 0;
+  TimeEach(state, [&] {
+    money += 1.25f;
+    prefs.SetFloat("diamondprice", money);
+    prefs.Save();
+  });
+}
+BENCHMARK(BM_SetFloatAndFlush)->UseManualTime()->Iterations(20000);
+
+void BM_SaveFileWrite(benchmark::State& state) {
+  TempDir dir;
+  Platform::ProgressDatabase db;
+  db.Open(dir.path / "progress.db", Platform::DatabaseMode::ReadWrite);
+  Platform::SaveFile save(db);
+  int n = 0;
+  TimeEach(state, [&] { save.Save("OneCent", ++n); });
+}
+BENCHMARK(BM_SaveFileWrite)->UseManualTime()->Iterations(20000);
+
+}  // namespace
+
+BENCHMARK_MAIN();
