@@ -226,7 +226,7 @@ void Engine::RunFixedSteps() {
   while (time_.fixedTime + step <= time_.time + 1e-9) {
     time_.fixedTime += step;
     time_.inFixedStep = true;
-    for (auto& m : modules_) m->OnFixedStep(static_cast<float>(step));
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFixedStep(static_cast<float>(step));
     ForEachBehaviour([](Component* c) { c->FixedUpdate(); });
     time_.inFixedStep = false;
   }
@@ -242,16 +242,16 @@ void Engine::Tick(float dt) {
   ++time_.frameCount;
 
   MergeNewBehaviours();
-  for (auto& m : modules_) m->OnInput();
+  for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnInput();
   RunStarts();
   RunFixedSteps();
   RunStarts();
   ForEachBehaviour([](Component* c) { c->Update(); });
   routines_.Step();
   delayedCalls_.Step();
-  for (auto& m : modules_) m->OnTweens();
+  for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnTweens();
   ForEachBehaviour([](Component* c) { c->LateUpdate(); });
-  for (auto& m : modules_) m->OnRender();
+  for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnRender();
   EndOfFrame();
 }
 
@@ -266,7 +266,9 @@ void Engine::EndOfFrame() {
       if (p.c) DestroyNow(p.c.get());
     }
   }
-  for (auto& m : modules_) m->OnEndOfFrame();
+  // By index, here and in Tick: a hook may create a module (a scene built at
+  // the end of a frame asks for its services), which grows modules_.
+  for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnEndOfFrame();
   if (!graveComponents_.empty() || !graveObjects_.empty()) {
     std::erase_if(behaviours_, [](Component* c) { return !c->IsAlive(); });
     std::erase_if(newBehaviours_, [](Component* c) { return !c->IsAlive(); });
