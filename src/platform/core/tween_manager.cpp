@@ -1,0 +1,619 @@
+#include "platform/core/tween_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+
+namespace Platform {
+
+namespace {
+// Stamps are unique across managers, so a handle kept past its engine can
+// never match a record of the next one.
+uint64_t g_lastStamp = 0;
+
+// A huge frame over a very short endless loop must not spin: past this many
+// loop ends in one step the remaining ones are skipped.
+constexpr int kMaxLoopEndsPerStep = 1000;
+
+constexpr size_t kInitialCapacity = 1024;
+
+float SafeDuration(float d) { return (std::isfinite(d) && d > 0) ? d : 0.0f; }
+
+bool IsAxis(TweenProperty p) {
+  return p == TweenProperty::PositionAxis || p == TweenProperty::LocalPositionAxis;
+}
+}  // namespace
+
+TweenManager::TweenManager() {
+  free_.reserve(kInitialCapacity);
+  active_.reserve(kInitialCapacity);
+  killed_.reserve(kInitialCapacity);
+}
+
+TweenManager::~TweenManager() = default;
+
+// ---------------------------------------------------------------------------
+// Pool
+
+uint32_t TweenManager::Allocate() {
+  uint32_t slot;
+  if (!free_.empty()) {
+    slot = free_.back();
+    free_.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(records_.size());
+    records_.emplace_back();
+  }
+  records_[slot].stamp = ++g_lastStamp;
+  return slot;
+}
+
+void TweenManager::Free(uint32_t slot) {
+  TweenRecord& r = records_[slot];
+  // Keep the timeline's storage: the next sequence in this slot reuses it.
+  std::vector<SequenceItem> items = std::move(r.items);
+  items.clear();
+  r = TweenRecord{};
+  r.items = std::move(items);
+  free_.push_back(slot);
+}
+
+void TweenManager::Collect() {
+  if (activeDirty_) {
+    std::erase_if(active_, [this](uint32_t s) { return records_[s].killed || records_[s].parent != kNoTween; });
+    activeDirty_ = false;
+  }
+  for (uint32_t slot : killed_) Free(slot);
+  killed_.clear();
+}
+
+TweenRecord* TweenManager::Find(uint32_t slot, uint64_t stamp) {
+  if (stamp == 0 || slot >= records_.size()) return nullptr;
+  TweenRecord& r = records_[slot];
+  return (r.stamp == stamp && !r.killed) ? &r : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Creation
+
+Tween TweenManager::CreateTransformTween(TweenProperty property, Transform* transform, const Vector4& end,
+                                         float duration, int axis) {
+  if (!transform || !IsAlive(transform->gameObject())) return {};
+  const uint32_t slot = Allocate();
+  TweenRecord& r = records_[slot];
+  r.property = property;
+  r.transform = transform;
+  r.target = transform->gameObject();
+  r.targetToken = transform->gameObject()->lifeToken();
+  r.end = end;
+  r.axis = std::clamp(axis, 0, 2);
+  r.duration = SafeDuration(duration);
+  active_.push_back(slot);
+  return Tween(slot, r.stamp);
+}
+
+Tween TweenManager::CreateRotationTween(TweenProperty property, Transform* transform, const Quaternion& end,
+                                        float duration) {
+  Tween t = CreateTransformTween(property, transform, Vector4(0), duration);
+  if (TweenRecord* r = Find(t.slot_, t.stamp_)) r->endRotation = glm::normalize(end);
+  return t;
+}
+
+namespace {
+void SetTarget(TweenRecord& r, const Object* target) {
+  r.target = target;
+  r.targetToken = target ? target->lifeToken() : nullptr;
+}
+}  // namespace
+
+Tween TweenManager::CreateValueTween(const Object* target, std::function<float()> getter,
+                                     std::function<void(float)> setter, float end, float duration) {
+  if (!getter || !setter || (target && !target->IsAlive())) return {};
+  const uint32_t slot = Allocate();
+  TweenRecord& r = records_[slot];
+  r.property = TweenProperty::Float;
+  SetTarget(r, target);
+  r.getFloat = std::move(getter);
+  r.setFloat = std::move(setter);
+  r.end = Vector4(end, 0, 0, 0);
+  r.duration = SafeDuration(duration);
+  active_.push_back(slot);
+  return Tween(slot, r.stamp);
+}
+
+Tween TweenManager::CreateValueTween(const Object* target, std::function<Vector3()> getter,
+                                     std::function<void(const Vector3&)> setter, const Vector3& end, float duration) {
+  if (!getter || !setter || (target && !target->IsAlive())) return {};
+  const uint32_t slot = Allocate();
+  TweenRecord& r = records_[slot];
+  r.property = TweenProperty::Vector3;
+  SetTarget(r, target);
+  r.getVector3 = std::move(getter);
+  r.setVector3 = std::move(setter);
+  r.end = Vector4(end, 0);
+  r.duration = SafeDuration(duration);
+  active_.push_back(slot);
+  return Tween(slot, r.stamp);
+}
+
+Tween TweenManager::CreateValueTween(const Object* target, std::function<Color()> getter,
+                                     std::function<void(const Color&)> setter, const Color& end, float duration) {
+  if (!getter || !setter || (target && !target->IsAlive())) return {};
+  const uint32_t slot = Allocate();
+  TweenRecord& r = records_[slot];
+  r.property = TweenProperty::Color;
+  SetTarget(r, target);
+  r.getColor = std::move(getter);
+  r.setColor = std::move(setter);
+  r.end = Vector4(end.r, end.g, end.b, end.a);
+  r.duration = SafeDuration(duration);
+  active_.push_back(slot);
+  return Tween(slot, r.stamp);
+}
+
+Sequence TweenManager::CreateSequence() {
+  const uint32_t slot = Allocate();
+  TweenRecord& r = records_[slot];
+  r.isSequence = true;
+  r.ease = Ease::Linear;
+  active_.push_back(slot);
+  return Sequence(slot, r.stamp);
+}
+
+// ---------------------------------------------------------------------------
+// Sequence building
+
+void TweenManager::Place(uint32_t sequence, double at, uint32_t child) {
+  if (sequence == child || sequence >= records_.size() || child >= records_.size()) return;
+  TweenRecord& s = records_[sequence];
+  TweenRecord& c = records_[child];
+  if (!s.isSequence || s.killed || s.started || c.killed || c.parent != kNoTween) return;
+  for (uint32_t p = s.parent; p != kNoTween; p = records_[p].parent)
+    if (p == child) return;  // a sequence cannot hold one of its own parents
+  at = std::max(0.0, at);
+  c.parent = sequence;
+  c.paused = false;
+  if (c.loops < 0) c.loops = 1;  // an endless child would make the sequence endless
+  s.items.push_back({at, child, {}});
+  s.duration = static_cast<float>(std::max<double>(s.duration, at + c.FullDuration()));
+  s.lastPlacedAt = at;
+  activeDirty_ = true;
+}
+
+void TweenManager::PlaceCallback(uint32_t sequence, double at, std::function<void()> callback) {
+  if (sequence >= records_.size() || !callback) return;
+  TweenRecord& s = records_[sequence];
+  if (!s.isSequence || s.killed || s.started) return;
+  at = std::max(0.0, at);
+  s.items.push_back({at, kNoTween, std::move(callback)});
+  s.duration = static_cast<float>(std::max<double>(s.duration, at));
+}
+
+void TweenManager::Prepend(uint32_t sequence, double seconds) {
+  if (sequence >= records_.size() || !(seconds > 0)) return;
+  TweenRecord& s = records_[sequence];
+  if (!s.isSequence || s.killed || s.started) return;
+  for (SequenceItem& item : s.items) item.at += seconds;
+  s.duration = static_cast<float>(s.duration + seconds);
+  s.lastPlacedAt += seconds;
+}
+
+// ---------------------------------------------------------------------------
+// Control
+
+void TweenManager::KillSilently(uint32_t slot) {
+  TweenRecord& r = records_[slot];
+  if (r.killed) return;
+  r.killed = true;
+  r.stamp = 0;
+  killed_.push_back(slot);
+  activeDirty_ = true;
+  KillChildren(slot);
+}
+
+void TweenManager::KillChildren(uint32_t slot) {
+  // By index: the items stay put until the slot is collected.
+  for (size_t i = 0; i < records_[slot].items.size(); ++i) {
+    const uint32_t child = records_[slot].items[i].child;
+    if (child != kNoTween) KillSilently(child);
+  }
+}
+
+void TweenManager::Kill(uint32_t slot, bool complete) {
+  if (slot >= records_.size()) return;
+  TweenRecord& r = records_[slot];
+  if (r.killed || r.parent != kNoTween) return;
+  if (complete) {
+    Complete(slot);
+    return;
+  }
+  const bool alive = r.TargetAlive();
+  KillSilently(slot);
+  if (alive && r.onKill) r.onKill();
+}
+
+void TweenManager::Finish(uint32_t slot) {
+  if (!records_[slot].killed) Kill(slot, false);
+}
+
+void TweenManager::Complete(uint32_t slot) {
+  if (slot >= records_.size()) return;
+  TweenRecord& r = records_[slot];
+  if (r.killed || r.parent != kNoTween) return;
+  if (r.loops < 0) r.loops = static_cast<int>(std::min<int64_t>(r.completedLoops + 1, 1 << 30));
+  Render(slot, r.FullDuration(), false);
+  Finish(slot);
+}
+
+void TweenManager::Restart(uint32_t slot) {
+  if (slot >= records_.size()) return;
+  TweenRecord& r = records_[slot];
+  if (r.killed || r.parent != kNoTween) return;
+  Render(slot, 0, true);
+  if (Stopped(slot)) return;
+  r.completedLoops = 0;
+  r.complete = false;
+  BeginLoop(slot, 0);
+  r.paused = false;
+}
+
+void TweenManager::Goto(uint32_t slot, double seconds, bool andPlay) {
+  if (slot >= records_.size()) return;
+  TweenRecord& r = records_[slot];
+  if (r.killed || r.parent != kNoTween) return;
+  if (!(seconds > 0)) seconds = 0;
+  Render(slot, std::min(seconds, r.FullDuration()), false);
+  if (Stopped(slot)) return;
+  if (r.complete) {
+    Finish(slot);
+    return;
+  }
+  r.paused = !andPlay;
+}
+
+void TweenManager::ApplyFrom(uint32_t slot) {
+  if (slot >= records_.size()) return;
+  TweenRecord& r = records_[slot];
+  if (r.killed || r.started || r.isSequence || !r.TargetAlive()) return;
+  r.from = true;
+  Startup(r);
+  SetValue(r, 0.0f, 0);
+}
+
+int TweenManager::KillTarget(const Object* target, bool complete) {
+  if (!target) return 0;
+  int killed = 0;
+  const size_t n = active_.size();  // tweens made by completion callbacks are not ours to kill
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t slot = active_[i];
+    const TweenRecord& r = records_[slot];
+    if (r.killed || r.parent != kNoTween || r.target != target || !r.TargetAlive()) continue;
+    Kill(slot, complete);
+    ++killed;
+  }
+  return killed;
+}
+
+void TweenManager::KillAll(bool complete) {
+  const size_t n = active_.size();
+  for (size_t i = 0; i < n; ++i) Kill(active_[i], complete);
+}
+
+bool TweenManager::IsTweening(const Object* target) const {
+  if (!target) return false;
+  for (uint32_t slot : active_) {
+    const TweenRecord& r = records_[slot];
+    if (!r.killed && r.parent == kNoTween && r.target == target && r.TargetAlive()) return true;
+  }
+  return false;
+}
+
+size_t TweenManager::activeCount() const {
+  size_t n = 0;
+  for (uint32_t slot : active_) n += !records_[slot].killed && records_[slot].parent == kNoTween;
+  return n;
+}
+
+// ---------------------------------------------------------------------------
+// The frame
+
+void TweenManager::OnTweens() {
+  Collect();
+  const TimeState& time = Engine::Current().time();
+  const size_t n = active_.size();  // tweens made during the pass move from the next one
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t slot = active_[i];
+    TweenRecord& r = records_[slot];
+    if (r.killed || r.paused || r.parent != kNoTween) continue;
+    if (!r.TargetAlive()) {
+      KillSilently(slot);
+      continue;
+    }
+    const float dt = r.independent ? time.unscaledDeltaTime : time.deltaTime;
+    if (!(dt > 0)) continue;  // a frozen clock moves nothing
+    Render(slot, std::min(r.time + dt, r.FullDuration()), false);
+    if (!r.killed && r.complete) Finish(slot);
+  }
+  Collect();
+}
+
+bool TweenManager::Stopped(uint32_t slot) {
+  TweenRecord& r = records_[slot];
+  if (r.killed) return true;
+  if (r.TargetAlive()) return false;
+  if (r.parent == kNoTween) KillSilently(slot);
+  return true;
+}
+
+void TweenManager::Startup(TweenRecord& r) {
+  r.started = true;
+  if (r.isSequence) return;
+  if (r.property == TweenProperty::Rotation || r.property == TweenProperty::LocalRotation) {
+    const Quaternion current =
+        r.property == TweenProperty::Rotation ? r.transform->rotation() : r.transform->localRotation();
+    Quaternion given = r.relative ? current * r.endRotation : r.endRotation;
+    r.startRotation = r.from ? given : current;
+    r.endRotation = r.from ? current : given;
+    return;
+  }
+  const Vector4 current = ReadValue(r);
+  const Vector4 given = r.relative ? current + r.end : r.end;
+  r.start = r.from ? given : current;
+  r.end = r.from ? current : given;
+  r.change = r.end - r.start;
+}
+
+Vector4 TweenManager::ReadValue(const TweenRecord& r) const {
+  switch (r.property) {
+    case TweenProperty::Position: return Vector4(r.transform->position(), 0);
+    case TweenProperty::LocalPosition: return Vector4(r.transform->localPosition(), 0);
+    case TweenProperty::PositionAxis: return Vector4(r.transform->position()[r.axis], 0, 0, 0);
+    case TweenProperty::LocalPositionAxis: return Vector4(r.transform->localPosition()[r.axis], 0, 0, 0);
+    case TweenProperty::LocalScale: return Vector4(r.transform->localScale(), 0);
+    case TweenProperty::Float: return Vector4(r.getFloat(), 0, 0, 0);
+    case TweenProperty::Vector3: return Vector4(r.getVector3(), 0);
+    case TweenProperty::Color: {
+      const Color c = r.getColor();
+      return Vector4(c.r, c.g, c.b, c.a);
+    }
+    default: return Vector4(0);
+  }
+}
+
+void TweenManager::SetValue(TweenRecord& r, float eased, int64_t loop) {
+  if (!r.TargetAlive()) return;
+  if (r.property == TweenProperty::Rotation || r.property == TweenProperty::LocalRotation) {
+    // glm's slerp flips to the nearer hemisphere: the shortest way round.
+    const Quaternion q = glm::slerp(r.startRotation, r.endRotation, eased);
+    if (r.property == TweenProperty::Rotation) r.transform->SetRotation(q);
+    else r.transform->SetLocalRotation(q);
+    return;
+  }
+  const float step = r.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0.0f;
+  const Vector4 v = r.start + r.change * (step + eased);
+  if (IsAxis(r.property)) {
+    const bool world = r.property == TweenProperty::PositionAxis;
+    Vector3 p = world ? r.transform->position() : r.transform->localPosition();
+    p[r.axis] = v.x;
+    if (world) r.transform->SetPosition(p);
+    else r.transform->SetLocalPosition(p);
+    return;
+  }
+  switch (r.property) {
+    case TweenProperty::Position: r.transform->SetPosition(Vector3(v)); break;
+    case TweenProperty::LocalPosition: r.transform->SetLocalPosition(Vector3(v)); break;
+    case TweenProperty::LocalScale: r.transform->SetLocalScale(Vector3(v)); break;
+    case TweenProperty::Float: r.setFloat(v.x); break;
+    case TweenProperty::Vector3: r.setVector3(Vector3(v)); break;
+    case TweenProperty::Color: r.setColor(Color(v.x, v.y, v.z, v.w)); break;
+    default: break;
+  }
+}
+
+// Moves a tween to a time on its own timeline (delay included), running the
+// callbacks it passes unless silent. Loop ends crossed on the way are played
+// one by one, so a sequence's callbacks and OnStepComplete run every loop.
+void TweenManager::Render(uint32_t slot, double t, bool silent) {
+  TweenRecord& r = records_[slot];
+  if (Stopped(slot)) return;
+  const double previous = r.time;
+  r.time = t;
+  if (t < r.delay) {
+    if (r.started && t < previous) {
+      r.completedLoops = 0;
+      r.complete = false;
+      ApplyLoop(slot, 0, 0, silent);
+    }
+    return;
+  }
+  if (!r.started) Startup(r);
+
+  const double duration = r.duration;
+  const int64_t loops = duration <= 0 ? 1 : r.loops;
+  const double local = t - r.delay;
+  int64_t loop = 0;
+  double position = duration;
+  bool complete = true;
+  if (duration > 0 && (loops < 0 || local < duration * static_cast<double>(loops))) {
+    loop = static_cast<int64_t>(std::floor(local / duration));
+    position = local - static_cast<double>(loop) * duration;
+    complete = false;
+  } else if (duration > 0) {
+    loop = loops - 1;
+  }
+
+  const int64_t ended = complete ? loops : loop;
+  int loopEnds = 0;
+  while (r.completedLoops < ended) {
+    const int64_t k = r.completedLoops;
+    if (complete && k + 1 == loops) {
+      r.completedLoops = loops;  // the last end is reported below, after OnUpdate
+      break;
+    }
+    if (++loopEnds > kMaxLoopEndsPerStep) {
+      r.completedLoops = ended;
+      BeginLoop(slot, ended);
+      break;
+    }
+    ApplyLoop(slot, k, duration, silent);
+    if (Stopped(slot)) return;
+    r.completedLoops = k + 1;
+    if (!silent && r.onStepComplete) {
+      r.onStepComplete();
+      if (Stopped(slot)) return;
+    }
+    BeginLoop(slot, k + 1);
+    if (Stopped(slot)) return;
+  }
+  if (r.completedLoops > ended) r.completedLoops = ended;  // moved back
+
+  ApplyLoop(slot, loop, position, silent);
+  if (Stopped(slot)) return;
+  if (!silent && r.onUpdate) {
+    r.onUpdate();
+    if (Stopped(slot)) return;
+  }
+  if (!complete) {
+    r.complete = false;
+    return;
+  }
+  if (r.complete) return;
+  r.complete = true;
+  if (silent) return;
+  if (r.onStepComplete) {
+    r.onStepComplete();
+    if (Stopped(slot)) return;
+  }
+  if (r.onComplete) r.onComplete();
+}
+
+void TweenManager::ApplyLoop(uint32_t slot, int64_t loop, double position, bool silent) {
+  TweenRecord& r = records_[slot];
+  const double duration = r.duration;
+  double p = duration > 0 ? position / duration : 1.0;
+  if (r.loopType == LoopType::Yoyo && loop % 2 == 1) p = 1.0 - p;
+  const float eased = EaseValue(r.ease, static_cast<float>(p));
+  if (r.isSequence) {
+    RenderChildren(slot, static_cast<double>(eased) * duration, silent);
+  } else {
+    SetValue(r, eased, loop);
+  }
+}
+
+// A new loop of a sequence starts: restarting loops put every child back at
+// its start without callbacks; forward loops pass their callbacks again.
+void TweenManager::BeginLoop(uint32_t slot, int64_t loop) {
+  TweenRecord& r = records_[slot];
+  if (!r.isSequence) return;
+  const bool yoyo = r.loopType == LoopType::Yoyo;
+  if (yoyo && loop % 2 == 1) return;
+  if (!yoyo) RenderChildren(slot, 0, true);
+  r.sequencePosition = -1;
+}
+
+void TweenManager::RenderChildren(uint32_t slot, double position, bool silent) {
+  TweenRecord& s = records_[slot];
+  const double previous = s.sequencePosition;
+  s.sequencePosition = position;
+  const bool forward = position >= previous;
+  // Forward, later items win where two drive the same value; backward, earlier.
+  const size_t n = s.items.size();
+  for (size_t j = 0; j < n; ++j) {
+    const SequenceItem& item = s.items[forward ? j : n - 1 - j];
+    if (item.child == kNoTween) {
+      if (forward && !silent && previous < item.at && item.at <= position) {
+        item.callback();
+        if (Stopped(slot)) return;
+      }
+      continue;
+    }
+    const TweenRecord& c = records_[item.child];
+    const double local = std::clamp(position - item.at, 0.0, c.FullDuration());
+    if (!c.started && local <= 0) continue;  // not reached yet
+    if (c.started && local == c.time) continue;
+    Render(item.child, local, silent);
+    if (Stopped(slot)) return;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Shortcuts
+
+namespace {
+Vector4 Axis(float v) { return Vector4(v, 0, 0, 0); }
+}  // namespace
+
+Tween Tweens::Move(Transform* t, const Vector3& to, float d) {
+  return Manager().CreateTransformTween(TweenProperty::Position, t, Vector4(to, 0), d);
+}
+Tween Tweens::MoveX(Transform* t, float to, float d) {
+  return Manager().CreateTransformTween(TweenProperty::PositionAxis, t, Axis(to), d, 0);
+}
+Tween Tweens::MoveY(Transform* t, float to, float d) {
+  return Manager().CreateTransformTween(TweenProperty::PositionAxis, t, Axis(to), d, 1);
+}
+Tween Tweens::MoveZ(Transform* t, float to, float d) {
+  return Manager().CreateTransformTween(TweenProperty::PositionAxis, t, Axis(to), d, 2);
+}
+Tween Tweens::LocalMove(Transform* t, const Vector3& to, float d) {
+  return Manager().CreateTransformTween(TweenProperty::LocalPosition, t, Vector4(to, 0), d);
+}
+Tween Tweens::LocalMoveX(Transform* t, float to, float d) {
+  return Manager().CreateTransformTween(TweenProperty::LocalPositionAxis, t, Axis(to), d, 0);
+}
+Tween Tweens::LocalMoveY(Transform* t, float to, float d) {
+  return Manager().CreateTransformTween(TweenProperty::LocalPositionAxis, t, Axis(to), d, 1);
+}
+Tween Tweens::LocalMoveZ(Transform* t, float to, float d) {
+  return Manager().CreateTransformTween(TweenProperty::LocalPositionAxis, t, Axis(to), d, 2);
+}
+Tween Tweens::Rotate(Transform* t, const Vector3& toEulerDegrees, float d) {
+  return Rotate(t, EulerToQuaternion(toEulerDegrees), d);
+}
+Tween Tweens::Rotate(Transform* t, const Quaternion& to, float d) {
+  return Manager().CreateRotationTween(TweenProperty::Rotation, t, to, d);
+}
+Tween Tweens::LocalRotate(Transform* t, const Vector3& toEulerDegrees, float d) {
+  return LocalRotate(t, EulerToQuaternion(toEulerDegrees), d);
+}
+Tween Tweens::LocalRotate(Transform* t, const Quaternion& to, float d) {
+  return Manager().CreateRotationTween(TweenProperty::LocalRotation, t, to, d);
+}
+Tween Tweens::Scale(Transform* t, const Vector3& to, float d) {
+  return Manager().CreateTransformTween(TweenProperty::LocalScale, t, Vector4(to, 0), d);
+}
+Tween Tweens::Scale(Transform* t, float to, float d) { return Scale(t, Vector3(to), d); }
+
+Tween Tweens::To(const Object* target, std::function<float()> getter, std::function<void(float)> setter, float end,
+                 float d) {
+  return Manager().CreateValueTween(target, std::move(getter), std::move(setter), end, d);
+}
+Tween Tweens::To(const Object* target, std::function<Vector3()> getter, std::function<void(const Vector3&)> setter,
+                 const Vector3& end, float d) {
+  return Manager().CreateValueTween(target, std::move(getter), std::move(setter), end, d);
+}
+Tween Tweens::To(const Object* target, std::function<Color()> getter, std::function<void(const Color&)> setter,
+                 const Color& end, float d) {
+  return Manager().CreateValueTween(target, std::move(getter), std::move(setter), end, d);
+}
+
+Platform::Sequence Tweens::Sequence() { return Manager().CreateSequence(); }
+
+int Tweens::Kill(const Object* target, bool complete) {
+  TweenManager* m = Engine::Current().FindModule<TweenManager>();
+  return m ? m->KillTarget(target, complete) : 0;
+}
+int Tweens::Kill(const Transform* transform, bool complete) {
+  return transform ? Kill(static_cast<const Object*>(transform->gameObject()), complete) : 0;
+}
+void Tweens::KillAll(bool complete) {
+  if (TweenManager* m = Engine::Current().FindModule<TweenManager>()) m->KillAll(complete);
+}
+bool Tweens::IsTweening(const Object* target) {
+  TweenManager* m = Engine::Current().FindModule<TweenManager>();
+  return m && m->IsTweening(target);
+}
+
+}  // namespace Platform

@@ -1,0 +1,95 @@
+#pragma once
+// Engine use only: the pooled state of one tween or sequence. Records live in
+// a deque so a reference stays valid while callbacks create new tweens.
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "platform/core/easing.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+#include "platform/core/tween.h"
+
+namespace Platform {
+
+class Transform;
+
+// What a tween drives.
+enum class TweenProperty : uint8_t {
+  None,  // sequences
+  Position,
+  LocalPosition,
+  PositionAxis,
+  LocalPositionAxis,
+  Rotation,
+  LocalRotation,
+  LocalScale,
+  Float,
+  Vector3,
+  Color,
+};
+
+inline constexpr uint32_t kNoTween = std::numeric_limits<uint32_t>::max();
+
+// A place on a sequence's timeline: a child tween or a callback.
+struct SequenceItem {
+  double at = 0;
+  uint32_t child = kNoTween;
+  std::function<void()> callback;
+};
+
+struct TweenRecord {
+  uint64_t stamp = 0;  // 0 while the slot is free or the tween was killed
+  uint32_t parent = kNoTween;
+  bool isSequence = false;
+  bool started = false;   // start values captured
+  bool complete = false;  // reached the end of its last loop
+  bool paused = false;
+  bool killed = false;
+  bool independent = false;  // runs on unscaled time
+  bool relative = false;
+  bool from = false;
+
+  Ease ease = Ease::OutQuad;
+  LoopType loopType = LoopType::Restart;
+  int loops = 1;  // -1: for ever
+  float duration = 0;
+  float delay = 0;
+  double time = 0;  // position on its own timeline, delay included
+  int64_t completedLoops = 0;
+
+  // The object whose destruction kills the tween silently.
+  const Object* target = nullptr;
+  std::shared_ptr<LifeToken> targetToken;
+
+  TweenProperty property = TweenProperty::None;
+  int axis = 0;
+  Transform* transform = nullptr;
+  Vector4 start{0}, end{0}, change{0};
+  Quaternion startRotation{1, 0, 0, 0}, endRotation{1, 0, 0, 0};
+  std::function<float()> getFloat;
+  std::function<void(float)> setFloat;
+  std::function<Vector3()> getVector3;
+  std::function<void(const Vector3&)> setVector3;
+  std::function<Color()> getColor;
+  std::function<void(const Color&)> setColor;
+
+  std::function<void()> onUpdate, onStepComplete, onComplete, onKill;
+
+  // Sequences.
+  std::vector<SequenceItem> items;
+  double sequencePosition = -1;  // -1 before the first pass of a loop
+  double lastPlacedAt = 0;
+
+  bool TargetAlive() const { return !targetToken || targetToken->alive; }
+  // Delay plus every loop; infinite for endless loops.
+  double FullDuration() const {
+    if (duration <= 0) return delay;
+    if (loops < 0) return std::numeric_limits<double>::infinity();
+    return delay + static_cast<double>(duration) * loops;
+  }
+};
+
+}  // namespace Platform
