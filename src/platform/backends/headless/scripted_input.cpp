@@ -1,0 +1,143 @@
+#include "platform/backends/headless/scripted_input.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/game_object.h"
+#include "platform/core/screen.h"
+#include "platform/core/time.h"
+#include "platform/input/input_module.h"
+#include "platform/ui/automation.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
+
+namespace Platform::Headless {
+
+namespace {
+
+std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+std::string Describe(GameObject* go) {
+  if (const auto* rt = go->GetComponent<UI::RectTransform>())
+    if (!rt->automationName.empty()) return Quoted(rt->automationName);
+  return "object " + Quoted(go->name());
+}
+
+}  // namespace
+
+ScriptedInput::ScriptedInput() {
+  // Make sure the input and UI modules run before anything reads them.
+  UI::EventSystem::current();
+  input().SetMouseAsTouch(true);
+}
+
+InputModule& ScriptedInput::input() const { return Engine::Current().Module<InputModule>(); }
+
+Vector2 ScriptedInput::ToScreen(Vector2 n) {
+  const auto w = static_cast<float>(Screen::width());
+  const auto h = static_cast<float>(Screen::height());
+  return {n.x * w, (1.0f - n.y) * h};
+}
+
+void ScriptedInput::Down(Vector2 screenPos) {
+  at_ = screenPos;
+  if (down_) {
+    input().PushMouseMove(screenPos);
+    return;
+  }
+  down_ = true;
+  input().PushMouseDown(0, screenPos);
+}
+
+void ScriptedInput::Up() {
+  if (!down_) return;
+  down_ = false;
+  holdUntil_.reset();
+  input().PushMouseUp(0, at_);
+}
+
+void ScriptedInput::Tap(Vector2 normalised) { TapScreen(ToScreen(normalised)); }
+
+void ScriptedInput::TapScreen(Vector2 screenPos) {
+  Up();  // a tap lifts whatever was held first
+  Down(screenPos);
+  Up();
+}
+
+void ScriptedInput::Press(Vector2 normalised) { Down(ToScreen(normalised)); }
+void ScriptedInput::Release() { Up(); }
+
+InputResult ScriptedInput::Target(std::string_view name, Vector2& screenPos) {
+  UI::RectTransform* rt = UI::FindByAutomationName(name);
+  if (!rt) return InputResult::Fail("no UI element named " + Quoted(name));
+  if (!UI::IsVisible(rt)) return InputResult::Fail("UI element " + Quoted(name) + " is hidden");
+  if (!UI::IsInteractable(rt))
+    return InputResult::Fail("UI element " + Quoted(name) + " is not interactable");
+  const UI::Rect r = rt->screenRect();
+  if (r.width <= 0 || r.height <= 0)
+    return InputResult::Fail("UI element " + Quoted(name) + " has no area on screen");
+  screenPos = r.center();
+  GameObject* hit = UI::EventSystem::current().RaycastAt(screenPos);
+  if (!hit) return InputResult::Fail("UI element " + Quoted(name) + " does not catch the pointer");
+  if (!hit->transform()->IsChildOf(rt->transform()))
+    return InputResult::Fail("UI element " + Quoted(name) + " is covered by " + Describe(hit));
+  return {};
+}
+
+InputResult ScriptedInput::Click(std::string_view name) {
+  Vector2 pos;
+  if (InputResult r = Target(name, pos); !r) return r;
+  TapScreen(pos);
+  return {};
+}
+
+InputResult ScriptedInput::Hold(std::string_view name, float seconds) {
+  Vector2 pos;
+  if (InputResult r = Target(name, pos); !r) return r;
+  Up();
+  Down(pos);
+  holdUntil_ = Time::realtimeAsDouble() + std::max(0.0f, seconds);
+  return {};
+}
+
+InputResult ScriptedInput::Key(std::string_view keyName) {
+  const auto key = KeyCodeFromName(keyName);
+  if (!key) return InputResult::Fail("unknown key " + Quoted(keyName));
+  input().PushKeyDown(*key);
+  input().PushKeyUp(*key);
+  return {};
+}
+
+std::optional<Vector2> ScriptedInput::FreePoint() const {
+  constexpr int kColumns = 9, kRows = 16;
+  struct Cell {
+    Vector2 n;
+    float distance;
+  };
+  std::vector<Cell> cells;
+  cells.reserve(kColumns * kRows);
+  for (int row = 0; row < kRows; ++row)
+    for (int col = 0; col < kColumns; ++col) {
+      const Vector2 n{(col + 0.5f) / kColumns, (row + 0.5f) / kRows};
+      cells.push_back({n, glm::length(n - Vector2(0.5f, 0.5f))});
+    }
+  std::stable_sort(cells.begin(), cells.end(),
+                   [](const Cell& a, const Cell& b) { return a.distance < b.distance; });
+  UI::EventSystem& events = UI::EventSystem::current();
+  for (const Cell& c : cells)
+    if (!events.RaycastAt(ToScreen(c.n))) return c.n;
+  return std::nullopt;
+}
+
+InputResult ScriptedInput::TapFree() {
+  const auto p = FreePoint();
+  if (!p) return InputResult::Fail("no point of the screen is free of UI");
+  Tap(*p);
+  return {};
+}
+
+void ScriptedInput::OnEndOfFrame() {
+  if (holdUntil_ && Time::realtimeAsDouble() + 1e-9 >= *holdUntil_) Up();
+}
+
+}  // namespace Platform::Headless

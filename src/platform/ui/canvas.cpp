@@ -1,0 +1,51 @@
+#include "platform/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/core/screen.h"
+#include "platform/ui/event_system.h"
+
+namespace Platform::UI {
+
+float Canvas::scaleFactor() const {
+  const float w = std::max(1.0f, referenceResolution.x);
+  const float h = std::max(1.0f, referenceResolution.y);
+  const float byWidth = std::log2(static_cast<float>(Screen::width()) / w);
+  const float byHeight = std::log2(static_cast<float>(Screen::height()) / h);
+  const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  return std::exp2(byWidth + (byHeight - byWidth) * match);
+}
+
+Vector2 Canvas::size() const {
+  return Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) /
+         scaleFactor();
+}
+
+void Canvas::Awake() { EventSystem::current(); }
+
+bool Canvas::isRootCanvas() const {
+  for (Transform* t = transform()->parent(); t; t = t->parent())
+    if (t->gameObject()->GetComponent<Canvas>()) return false;
+  return true;
+}
+
+Canvas* Canvas::rootCanvas() { return RootCanvasOf(gameObject()); }
+
+Canvas* RootCanvasOf(const GameObject* go) {
+  Canvas* found = nullptr;
+  for (const Transform* t = go->transform(); t; t = t->parent())
+    if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) found = c;
+  return found;
+}
+
+void CollectRootCanvases(std::vector<Canvas*>& out) {
+  out.clear();
+  for (auto& scene : Engine::Current().scenes()) scene->FindAll<Canvas>(out, false);
+  std::erase_if(out, [](Canvas* c) { return !c->enabled() || !c->isRootCanvas(); });
+  std::stable_sort(out.begin(), out.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+}
+
+}  // namespace Platform::UI

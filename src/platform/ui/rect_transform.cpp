@@ -1,0 +1,82 @@
+#include "platform/ui/rect_transform.h"
+
+#include "platform/core/game_object.h"
+#include "platform/ui/canvas.h"
+
+namespace Platform::UI {
+
+void RectTransform::Stretch() {
+  anchorMin = {0, 0};
+  anchorMax = {1, 1};
+  anchoredPosition = {0, 0};
+  sizeDelta = {0, 0};
+}
+
+Canvas* RectTransform::canvas() const { return RootCanvasOf(gameObject()); }
+
+RectTransform* RectTransform::parentRect() const {
+  Transform* p = transform()->parent();
+  return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+}
+
+bool RectTransform::isCanvasRoot() const {
+  const Canvas* c = GetComponent<Canvas>();
+  return c && c->isRootCanvas();
+}
+
+Rect RectTransform::layoutRect() const {
+  Rect parent;
+  if (isCanvasRoot()) {
+    const Vector2 s = GetComponent<Canvas>()->size();
+    return {0, 0, s.x, s.y};
+  }
+  if (const RectTransform* p = parentRect()) {
+    parent = p->layoutRect();
+  } else if (const Canvas* c = canvas()) {
+    const Vector2 s = c->size();
+    parent = {0, 0, s.x, s.y};
+  }
+  const Vector2 span = (anchorMax - anchorMin) * parent.size();
+  const Vector2 size = span + sizeDelta;
+  const Vector2 anchorAtPivot = anchorMin + (anchorMax - anchorMin) * pivot;
+  const Vector2 pivotPoint = parent.min() + anchorAtPivot * parent.size() + anchoredPosition;
+  const Vector2 min = pivotPoint - pivot * size;
+  return {min.x, min.y, size.x, size.y};
+}
+
+RectTransform::Affine RectTransform::OwnScale(const Rect& layout) const {
+  if (isCanvasRoot()) return {};
+  const Vector3 s3 = transform()->localScale();
+  const Vector2 s{s3.x, s3.y};
+  const Vector2 pivotPoint = layout.min() + pivot * layout.size();
+  return {s, pivotPoint - pivotPoint * s};
+}
+
+RectTransform::Affine RectTransform::ParentToCanvas() const {
+  if (isCanvasRoot()) return {};
+  const RectTransform* p = parentRect();
+  if (!p) return {};
+  const Affine outer = p->ParentToCanvas();
+  const Affine pScale = p->OwnScale(p->layoutRect());
+  return {outer.scale * pScale.scale, outer.scale * pScale.offset + outer.offset};
+}
+
+Rect RectTransform::canvasRect() const {
+  const Rect layout = layoutRect();
+  const Affine own = OwnScale(layout);
+  const Affine outer = ParentToCanvas();
+  Vector2 a = outer.Apply(own.Apply(layout.min()));
+  Vector2 b = outer.Apply(own.Apply(layout.max()));
+  // A negative scale mirrors the rect; keep min at the bottom left.
+  const Vector2 lo = glm::min(a, b), hi = glm::max(a, b);
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Rect RectTransform::screenRect() const {
+  const Rect r = canvasRect();
+  const Canvas* c = canvas();
+  const float k = c ? c->scaleFactor() : 1.0f;
+  return {r.x * k, r.y * k, r.width * k, r.height * k};
+}
+
+}  // namespace Platform::UI
