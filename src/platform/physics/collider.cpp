@@ -1,0 +1,18 @@
+#include "platform/physics/collider.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/physics/physics_world.h"
+
+namespace Platform {
+
+int Collider::layer() const { return gameObject()->layer(); }
+
+void Collider::OnEnable() { Engine::Current().Module<PhysicsWorld>().Register(this); }
+
+void Collider::OnDisable() {
+  // The world may already be gone while the engine shuts down.
+  if (auto* world = Engine::Current().FindModule<PhysicsWorld>()) world->Unregister(this);
+}
+
+}  // namespace Platform

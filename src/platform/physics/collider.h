@@ -1,0 +1,44 @@
+#pragma once
+// Base of the colliders. A collider is in the physics world while it is
+// enabled and its object is active in the hierarchy: it registers with
+// PhysicsWorld in OnEnable and leaves it in OnDisable. Its layer is its
+// object's layer; its body is the nearest Rigidbody on its object or above.
+#include "platform/core/component.h"
+#include "platform/physics/bounds.h"
+#include "platform/physics/world_shape.h"
+
+namespace Platform {
+
+class Rigidbody;
+class PhysicsWorld;
+
+class Collider : public Component {
+ public:
+  bool isTrigger() const { return isTrigger_; }
+  void SetIsTrigger(bool on) { isTrigger_ = on; }
+  const Vector3& center() const { return center_; }
+  void SetCenter(const Vector3& c) { center_ = c; }
+  int layer() const;
+
+  // The body this collider moves with (null for a static collider). Follows
+  // bodies being added and removed; a collider moved under another parent
+  // keeps its body until the next body change.
+  Rigidbody* attachedRigidbody() const { return body_; }
+
+  // World-space axis-aligned bounds from the current transform.
+  Bounds bounds() const { return ComputeWorldShape().bounds; }
+  // The shape placed by the current transform (scale and rotation included).
+  virtual WorldShape ComputeWorldShape() const = 0;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class PhysicsWorld;
+  bool isTrigger_ = false;
+  Vector3 center_{0, 0, 0};
+  Rigidbody* body_ = nullptr;  // kept by PhysicsWorld
+  int slot_ = -1;              // index in PhysicsWorld while registered
+};
+
+}  // namespace Platform

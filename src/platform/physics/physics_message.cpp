@@ -1,0 +1,24 @@
+#include "platform/physics/physics_message.h"
+
+#include "platform/core/game_object.h"
+#include "platform/physics/collider.h"
+
+namespace Platform {
+
+void SendPhysicsMessage(PhysicsMessageKind kind, Collider* receiver, Collider* other) {
+  GameObject* go = receiver->gameObject();
+  // Index loop: a callback may add components to this object.
+  for (size_t i = 0; i < go->components().size(); ++i) {
+    if (!IsAlive(go) || !go->activeInHierarchy()) return;
+    Component* c = go->components()[i].get();
+    if (!c->IsAlive() || !c->awoken()) continue;
+    switch (kind) {
+      case PhysicsMessageKind::TriggerEnter: c->OnTriggerEnter(other); break;
+      case PhysicsMessageKind::TriggerStay: c->OnTriggerStay(other); break;
+      case PhysicsMessageKind::TriggerExit: c->OnTriggerExit(other); break;
+      case PhysicsMessageKind::CollisionEnter: c->OnCollisionEnter(other); break;
+    }
+  }
+}
+
+}  // namespace Platform

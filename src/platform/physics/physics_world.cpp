@@ -1,0 +1,308 @@
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+
+namespace Platform {
+
+// ---------------------------------------------------------------------------
+// Settings
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (a < 0 || b < 0 || a >= LayerMask::kLayerCount || b >= LayerMask::kLayerCount) return;
+  if (ignore) {
+    ignoredLayers_[a] |= 1u << b;
+    ignoredLayers_[b] |= 1u << a;
+  } else {
+    ignoredLayers_[a] &= ~(1u << b);
+    ignoredLayers_[b] &= ~(1u << a);
+  }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+  if (a < 0 || b < 0 || a >= LayerMask::kLayerCount || b >= LayerMask::kLayerCount) return false;
+  return (ignoredLayers_[a] >> b) & 1u;
+}
+
+bool PhysicsWorld::LayersTouch(const Slot& a, const Slot& b) const {
+  if (a.layer < 0 || a.layer >= LayerMask::kLayerCount || b.layer < 0 || b.layer >= LayerMask::kLayerCount)
+    return true;
+  return !((ignoredLayers_[a.layer] >> b.layer) & 1u);
+}
+
+// ---------------------------------------------------------------------------
+// Registry
+
+Rigidbody* PhysicsWorld::FindBody(const Collider* c) {
+  for (const Transform* t = c->transform(); t; t = t->parent())
+    for (auto& comp : t->gameObject()->components())
+      if (comp->IsAlive())
+        if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->slot_ >= 0) return rb;
+  return nullptr;
+}
+
+bool PhysicsWorld::InWorld(const Collider* c) const { return IsAlive(c) && c->slot_ >= 0; }
+
+void PhysicsWorld::Register(Collider* c) {
+  if (c->slot_ >= 0) return;
+  int slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<int>(slots_.size());
+    slots_.emplace_back();
+    slotBounds_.emplace_back();
+  }
+  slots_[slot] = Slot{};
+  slots_[slot].collider = c;
+  c->slot_ = slot;
+  c->body_ = FindBody(c);
+  membershipDirty_ = true;
+}
+
+void PhysicsWorld::Unregister(Collider* c) {
+  const int slot = c->slot_;
+  if (slot < 0) return;
+  const size_t before = pendingExits_.size();
+  triggers_.RemoveSlot(slot, pendingExits_);
+  DropUnannouncedExits(before);
+  contacts_.RemoveSlot(slot);
+  slots_[slot] = Slot{};
+  freeSlots_.push_back(slot);
+  c->slot_ = -1;
+  c->body_ = nullptr;
+  membershipDirty_ = true;
+}
+
+// Colliders on the body's object and below now move with the nearest body.
+void PhysicsWorld::ReattachColliders(const Rigidbody* rb) {
+  scratchColliders_.clear();
+  rb->gameObject()->GetComponentsInChildren<Collider>(scratchColliders_);
+  for (Collider* c : scratchColliders_)
+    if (c->slot_ >= 0) c->body_ = FindBody(c);
+}
+
+void PhysicsWorld::Register(Rigidbody* rb) {
+  if (rb->slot_ >= 0) return;
+  rb->slot_ = static_cast<int>(bodies_.size());
+  bodies_.push_back(rb);
+  ReattachColliders(rb);
+  membershipDirty_ = true;
+}
+
+void PhysicsWorld::Unregister(Rigidbody* rb) {
+  const int index = rb->slot_;
+  if (index < 0) return;
+  bodies_[index] = bodies_.back();
+  bodies_[index]->slot_ = index;
+  bodies_.pop_back();
+  rb->slot_ = -1;
+  // Every collider that moved with it, wherever it sits now.
+  for (Slot& s : slots_)
+    if (s.collider && s.collider->body_ == rb) s.collider->body_ = FindBody(s.collider);
+  membershipDirty_ = true;
+}
+
+// ---------------------------------------------------------------------------
+// Step
+
+void PhysicsWorld::OnFixedStep(float dt) {
+  FlushPendingExits();
+  IntegrateBodies(dt);
+  PlaceShapes();
+  if (membershipDirty_) RebuildBroadPhase();
+  broadPhase_.FindPairs(slotBounds_, candidates_);
+  ResolveRestingContacts();
+  FindTriggerPairs();
+  CollectMessages();
+  DeliverMessages();
+  FlushPendingExits();
+}
+
+void PhysicsWorld::OnEndOfFrame() { FlushPendingExits(); }
+
+void PhysicsWorld::IntegrateBodies(float dt) {
+  for (Rigidbody* rb : bodies_) {
+    rb->ApplyPendingMove();
+    rb->Integrate(dt, gravity_);
+  }
+}
+
+void PhysicsWorld::PlaceShapes() {
+  bodyFirstSlot_.assign(bodies_.size(), -1);
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    Slot& s = slots_[i];
+    if (!s.collider) continue;
+    const Collider* c = s.collider;
+    s.shape = c->ComputeWorldShape();
+    s.layer = c->layer();
+    s.trigger = c->isTrigger();
+    s.body = c->body_;
+    s.motion = !s.body ? Motion::Still : s.body->isKinematic() ? Motion::Kinematic : Motion::Dynamic;
+    s.nextOfBody = -1;
+    if (s.body) {
+      int& first = bodyFirstSlot_[s.body->slot_];
+      s.nextOfBody = first;
+      first = static_cast<int>(i);
+    }
+    slotBounds_[i] = s.shape.bounds;
+  }
+}
+
+void PhysicsWorld::RebuildBroadPhase() {
+  scratchMoving_.clear();
+  scratchStill_.clear();
+  for (size_t i = 0; i < slots_.size(); ++i)
+    if (slots_[i].collider) (slots_[i].body ? scratchMoving_ : scratchStill_).push_back(static_cast<int>(i));
+  broadPhase_.Reset(scratchMoving_, scratchStill_);
+  membershipDirty_ = false;
+}
+
+// Dynamic bodies rest on anything solid that is not itself dynamic. Each push
+// moves every shape of the body at once, so later contacts of the same body
+// see where it is now.
+void PhysicsWorld::ResolveRestingContacts() {
+  contacts_.Begin();
+  for (const SlotPair& p : candidates_) {
+    int d = p.a, o = p.b;
+    if (slots_[d].motion != Motion::Dynamic) std::swap(d, o);
+    const Slot& ds = slots_[d];
+    const Slot& os = slots_[o];
+    if (ds.motion != Motion::Dynamic || os.motion == Motion::Dynamic) continue;
+    if (ds.trigger || os.trigger || ds.body == os.body || !LayersTouch(ds, os)) continue;
+    Penetration pen;
+    if (!ShapesContact(ds.shape, os.shape, kContactOffset, pen)) continue;
+    contacts_.Add(d, ds.collider, o, os.collider);
+    if (pen.depth > 0) PushBody(d, pen);
+  }
+}
+
+void PhysicsWorld::PushBody(int slot, const Penetration& p) {
+  Rigidbody* rb = slots_[slot].body;
+  const Vector3 push = rb->WithoutFrozenAxes(p.normal * p.depth);
+  const float into = glm::dot(rb->velocity_, p.normal);
+  if (into < 0) rb->velocity_ = rb->WithoutFrozenAxes(rb->velocity_ - p.normal * into);
+  if (push == Vector3(0)) return;
+  rb->transform()->Translate(push);
+  for (int s = bodyFirstSlot_[rb->slot_]; s >= 0; s = slots_[s].nextOfBody) {
+    slots_[s].shape.Translate(push);
+    slotBounds_[s] = slots_[s].shape.bounds;
+  }
+}
+
+// Shapes are tested where the resting pass left them; the candidate list is
+// the one found before it, which only misses pairs a push newly creates.
+void PhysicsWorld::FindTriggerPairs() {
+  triggers_.Begin();
+  for (const SlotPair& p : candidates_) {
+    const Slot& a = slots_[p.a];
+    const Slot& b = slots_[p.b];
+    if (!a.trigger && !b.trigger) continue;
+    if (a.body == b.body || !LayersTouch(a, b)) continue;
+    if (ShapesOverlap(a.shape, b.shape)) triggers_.Add(p.a, a.collider, p.b, b.collider);
+  }
+}
+
+void PhysicsWorld::CollectMessages() {
+  messages_.clear();
+  auto emit = [this](PhysicsMessageKind k) {
+    return [this, k](const TrackedPair& p) { messages_.push_back({k, p.a, p.b}); };
+  };
+  triggers_.Finish(emit(PhysicsMessageKind::TriggerEnter), emit(PhysicsMessageKind::TriggerStay),
+                   emit(PhysicsMessageKind::TriggerExit));
+  auto none = [](const TrackedPair&) {};
+  contacts_.Finish(emit(PhysicsMessageKind::CollisionEnter), none, none);
+}
+
+// A message whose colliders left the world during an earlier callback of the
+// step is dropped; the departure sends its own exit. Once a message has begun,
+// both objects get it, so that each exit follows an enter on both sides.
+void PhysicsWorld::DeliverMessages() {
+  for (delivering_ = 0; delivering_ < messages_.size(); ++delivering_) {
+    const PhysicsMessage m = messages_[delivering_];
+    if (m.kind != PhysicsMessageKind::TriggerExit && (!InWorld(m.a) || !InWorld(m.b))) continue;
+    SendPhysicsMessage(m.kind, m.a, m.b);
+    SendPhysicsMessage(m.kind, m.b, m.a);
+  }
+  delivering_ = kNotDelivering;
+  messages_.clear();
+}
+
+// A pair that ends before its enter went out ends unheard.
+void PhysicsWorld::DropUnannouncedExits(size_t from) {
+  if (delivering_ == kNotDelivering) return;
+  auto announced = [this](const TrackedPair& p) {
+    for (size_t i = delivering_ + 1; i < messages_.size(); ++i) {
+      const PhysicsMessage& m = messages_[i];
+      if (m.kind == PhysicsMessageKind::TriggerEnter && m.a == p.a && m.b == p.b) return false;
+    }
+    return true;
+  };
+  auto keep = std::stable_partition(pendingExits_.begin() + static_cast<long>(from), pendingExits_.end(), announced);
+  pendingExits_.erase(keep, pendingExits_.end());
+}
+
+void PhysicsWorld::FlushPendingExits() {
+  // An exit callback may disable more colliders: go on until none are left.
+  while (!pendingExits_.empty()) {
+    exitsInFlight_.swap(pendingExits_);
+    for (const TrackedPair& p : exitsInFlight_) {
+      SendPhysicsMessage(PhysicsMessageKind::TriggerExit, p.a, p.b);
+      SendPhysicsMessage(PhysicsMessageKind::TriggerExit, p.b, p.a);
+    }
+    exitsInFlight_.clear();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Queries
+
+void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                              QueryTriggerInteraction triggers, std::vector<RaycastHit>& out) const {
+  out.clear();
+  const float len = glm::length(direction);
+  if (!(len > 0) || !(maxDistance >= 0)) return;
+  const Vector3 dir = direction / len;
+  const bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
+                           (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers_);
+  const LayerMask mask(layerMask);
+  for (const Slot& s : slots_) {
+    Collider* c = s.collider;
+    if (!c || !mask.Contains(c->layer()) || (!hitTriggers && c->isTrigger())) continue;
+    RayShapeHit h;
+    if (!RayHitsShape(origin, dir, maxDistance, c->ComputeWorldShape(), h)) continue;
+    out.push_back({c, origin + dir * h.distance, h.normal, h.distance});
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const RaycastHit& l, const RaycastHit& r) { return l.distance < r.distance; });
+}
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                           QueryTriggerInteraction triggers, RaycastHit& hit) const {
+  const float len = glm::length(direction);
+  if (!(len > 0) || !(maxDistance >= 0)) return false;
+  const Vector3 dir = direction / len;
+  const bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
+                           (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers_);
+  const LayerMask mask(layerMask);
+  bool found = false;
+  float nearest = maxDistance;
+  for (const Slot& s : slots_) {
+    Collider* c = s.collider;
+    if (!c || !mask.Contains(c->layer()) || (!hitTriggers && c->isTrigger())) continue;
+    RayShapeHit h;
+    if (!RayHitsShape(origin, dir, nearest, c->ComputeWorldShape(), h)) continue;
+    if (found && h.distance >= nearest) continue;
+    found = true;
+    nearest = h.distance;
+    hit = {c, origin + dir * h.distance, h.normal, h.distance};
+  }
+  return found;
+}
+
+}  // namespace Platform

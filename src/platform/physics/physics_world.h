@@ -1,0 +1,125 @@
+#pragma once
+// The physics of one engine: Engine::Current().Module<PhysicsWorld>().
+//
+// Owns the registry of colliders and bodies that are in the world (enabled
+// and active), the broad phase, and the trigger and contact pairs of the last
+// step. Each fixed step (0.02 s of scaled time) it:
+//   1. delivers the exits of colliders that left the world since last step;
+//   2. applies MovePosition and integrates dynamic bodies (gravity, drag,
+//      frozen axes);
+//   3. places every shape from its transform and finds overlapping bounds;
+//   4. pushes dynamic bodies out of non-trigger colliders that are not
+//      dynamic, along the shallowest axis, and stops their motion into them;
+//   5. raises OnTriggerEnter/Stay/Exit between a trigger and any collider
+//      when at least one of the two has a body, and OnCollisionEnter when a
+//      dynamic body starts touching a non-trigger collider; both objects get
+//      each message. Messages go out from a list made before the first one,
+//      so callbacks may destroy, disable or move anything.
+// A collider that leaves the world while in a trigger pair sends its exit at
+// the next step or at the end of the frame, whichever comes first; the end of
+// the frame runs before destroyed objects are freed, so the collider named
+// in the exit is still readable (and reads as destroyed).
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/math.h"
+#include "platform/physics/broad_phase.h"
+#include "platform/physics/layer_mask.h"
+#include "platform/physics/pair_tracker.h"
+#include "platform/physics/physics_message.h"
+#include "platform/physics/ray.h"
+#include "platform/physics/world_shape.h"
+
+namespace Platform {
+
+class Collider;
+class Rigidbody;
+
+class PhysicsWorld : public EngineModule {
+ public:
+  // Dynamic bodies count as touching within this distance, so a body at rest
+  // keeps its contact from step to step.
+  static constexpr float kContactOffset = 0.01f;
+
+  const Vector3& gravity() const { return gravity_; }
+  void SetGravity(const Vector3& g) { gravity_ = g; }
+  bool queriesHitTriggers() const { return queriesHitTriggers_; }
+  void SetQueriesHitTriggers(bool on) { queriesHitTriggers_ = on; }
+
+  // Layers that never touch: no rest, no trigger, no contact. Casts use masks.
+  void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+  bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+
+  // Nearest hit along a ray of unit or non-unit direction within maxDistance.
+  bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+               QueryTriggerInteraction triggers, RaycastHit& hit) const;
+  // Every hit, nearest first.
+  void RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                  QueryTriggerInteraction triggers, std::vector<RaycastHit>& out) const;
+
+  size_t colliderCount() const { return slots_.size() - freeSlots_.size(); }
+  size_t bodyCount() const { return bodies_.size(); }
+
+  // Called by colliders and bodies from OnEnable / OnDisable.
+  void Register(Collider* c);
+  void Unregister(Collider* c);
+  void Register(Rigidbody* rb);
+  void Unregister(Rigidbody* rb);
+
+  void OnFixedStep(float dt) override;
+  void OnEndOfFrame() override;
+
+ private:
+  enum class Motion : uint8_t { Still, Kinematic, Dynamic };
+  struct Slot {
+    Collider* collider = nullptr;  // null while free
+    Rigidbody* body = nullptr;
+    WorldShape shape;
+    int nextOfBody = -1;  // next slot moving with the same body
+    int layer = 0;
+    bool trigger = false;
+    Motion motion = Motion::Still;
+  };
+
+  static Rigidbody* FindBody(const Collider* c);
+  void ReattachColliders(const Rigidbody* rb);
+  void IntegrateBodies(float dt);
+  void PlaceShapes();
+  void RebuildBroadPhase();
+  bool LayersTouch(const Slot& a, const Slot& b) const;
+  void ResolveRestingContacts();
+  void PushBody(int slot, const Penetration& p);
+  void FindTriggerPairs();
+  void CollectMessages();
+  void DeliverMessages();
+  void FlushPendingExits();
+  void DropUnannouncedExits(size_t from);
+  bool InWorld(const Collider* c) const;
+
+  Vector3 gravity_{0, -9.81f, 0};
+  bool queriesHitTriggers_ = true;
+  uint32_t ignoredLayers_[LayerMask::kLayerCount] = {};
+
+  std::vector<Slot> slots_;
+  std::vector<int> freeSlots_;
+  std::vector<Bounds> slotBounds_;
+  std::vector<Rigidbody*> bodies_;
+  std::vector<int> bodyFirstSlot_;  // by body index
+  bool membershipDirty_ = true;
+
+  BroadPhase broadPhase_;
+  std::vector<SlotPair> candidates_;
+  std::vector<int> scratchMoving_;
+  std::vector<int> scratchStill_;
+  std::vector<Collider*> scratchColliders_;
+  PairTracker triggers_;
+  PairTracker contacts_;
+  std::vector<PhysicsMessage> messages_;
+  static constexpr size_t kNotDelivering = static_cast<size_t>(-1);
+  size_t delivering_ = kNotDelivering;  // index in messages_ being sent
+  std::vector<TrackedPair> pendingExits_;
+  std::vector<TrackedPair> exitsInFlight_;
+};
+
+}  // namespace Platform

@@ -1,0 +1,18 @@
+#pragma once
+// A sphere collider: `radius` in local units around `center`; under a
+// non-uniform scale the largest axis scale applies.
+#include "platform/physics/collider.h"
+
+namespace Platform {
+
+class SphereCollider : public Collider {
+ public:
+  float radius() const { return radius_; }
+  void SetRadius(float r) { radius_ = r; }
+  WorldShape ComputeWorldShape() const override;
+
+ private:
+  float radius_ = 0.5f;
+};
+
+}  // namespace Platform

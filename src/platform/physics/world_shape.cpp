@@ -1,0 +1,216 @@
+#include "platform/physics/world_shape.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Platform {
+
+namespace {
+constexpr float kTiny = 1e-12f;
+// Edge-edge axes win only when clearly shallower, so that a box resting on a
+// face is pushed out along the face normal rather than a nearly equal edge.
+constexpr float kEdgeAxisBias = 1e-4f;
+
+Vector3 Column(const Matrix4& m, int i) { return Vector3(m[i]); }
+
+float ProjectedRadius(const WorldShape& box, const Vector3& axis) {
+  return std::fabs(glm::dot(box.axis[0], axis)) * box.halfExtents.x +
+         std::fabs(glm::dot(box.axis[1], axis)) * box.halfExtents.y +
+         std::fabs(glm::dot(box.axis[2], axis)) * box.halfExtents.z;
+}
+
+bool SpheresContact(const WorldShape& a, const WorldShape& b, float margin, Penetration& out) {
+  const Vector3 d = a.center - b.center;
+  const float dist2 = glm::dot(d, d);
+  const float reach = a.radius + b.radius + margin;
+  if (dist2 > reach * reach) return false;
+  const float dist = std::sqrt(dist2);
+  out.normal = dist > kTiny ? d / dist : kUp;
+  out.depth = a.radius + b.radius - dist;
+  return true;
+}
+
+// Sphere pushed out of a box; the normal points from the box to the sphere.
+bool SphereBoxContact(const WorldShape& sphere, const WorldShape& box, float margin, Penetration& out) {
+  const Vector3 rel = sphere.center - box.center;
+  float local[3];
+  bool inside = true;
+  Vector3 closest = box.center;
+  for (int i = 0; i < 3; ++i) {
+    local[i] = glm::dot(rel, box.axis[i]);
+    const float h = box.halfExtents[i];
+    const float q = std::fmax(-h, std::fmin(h, local[i]));
+    if (q != local[i]) inside = false;
+    closest += box.axis[i] * q;
+  }
+  if (!inside) {
+    const Vector3 d = sphere.center - closest;
+    const float dist2 = glm::dot(d, d);
+    const float reach = sphere.radius + margin;
+    if (dist2 > reach * reach) return false;
+    const float dist = std::sqrt(dist2);
+    out.normal = dist > kTiny ? d / dist : kUp;
+    out.depth = sphere.radius - dist;
+    return true;
+  }
+  // Centre inside the box: leave through the nearest face.
+  int best = 0;
+  float bestGap = std::numeric_limits<float>::max();
+  for (int i = 0; i < 3; ++i) {
+    const float gap = box.halfExtents[i] - std::fabs(local[i]);
+    if (gap < bestGap) {
+      bestGap = gap;
+      best = i;
+    }
+  }
+  out.normal = box.axis[best] * (local[best] < 0 ? -1.0f : 1.0f);
+  out.depth = sphere.radius + bestGap;
+  return true;
+}
+
+// Separating axis test over the 15 axes of two boxes; the shallowest axis is
+// the push direction.
+bool BoxesContact(const WorldShape& a, const WorldShape& b, float margin, Penetration& out) {
+  const Vector3 d = a.center - b.center;
+  float bestOverlap = std::numeric_limits<float>::max();
+  float bestScore = bestOverlap;
+  Vector3 bestAxis = kUp;
+  auto test = [&](Vector3 axis, float bias) {
+    const float len2 = glm::dot(axis, axis);
+    if (len2 < 1e-10f) return true;  // parallel edges: covered by the face axes
+    axis /= std::sqrt(len2);
+    const float dist = glm::dot(d, axis);
+    const float overlap = ProjectedRadius(a, axis) + ProjectedRadius(b, axis) + margin - std::fabs(dist);
+    if (overlap < 0) return false;
+    if (overlap + bias < bestScore) {
+      bestScore = overlap + bias;
+      bestOverlap = overlap;
+      bestAxis = dist < 0 ? -axis : axis;
+    }
+    return true;
+  };
+  for (int i = 0; i < 3; ++i)
+    if (!test(a.axis[i], 0)) return false;
+  for (int i = 0; i < 3; ++i)
+    if (!test(b.axis[i], 0)) return false;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      if (!test(glm::cross(a.axis[i], b.axis[j]), kEdgeAxisBias)) return false;
+  out.normal = bestAxis;
+  out.depth = bestOverlap - margin;
+  return true;
+}
+}  // namespace
+
+WorldShape WorldShape::Box(const Matrix4& m, const Vector3& localCenter, const Vector3& localSize) {
+  WorldShape s;
+  s.kind = ShapeKind::Box;
+  s.center = Vector3(m * Vector4(localCenter, 1.0f));
+  Vector3 extents{0, 0, 0};
+  for (int i = 0; i < 3; ++i) {
+    const Vector3 col = Column(m, i);
+    const float len = glm::length(col);
+    s.axis[i] = len > kTiny ? col / len : Vector3(i == 0, i == 1, i == 2);
+    s.halfExtents[i] = std::fabs(localSize[i]) * 0.5f * len;
+    extents += glm::abs(s.axis[i]) * s.halfExtents[i];
+  }
+  s.bounds = Bounds::FromCenterExtents(s.center, extents);
+  return s;
+}
+
+WorldShape WorldShape::Sphere(const Matrix4& m, const Vector3& localCenter, float localRadius) {
+  WorldShape s;
+  s.kind = ShapeKind::Sphere;
+  s.center = Vector3(m * Vector4(localCenter, 1.0f));
+  // A scaled sphere stays a sphere: the largest axis scale wins.
+  const float scale =
+      std::fmax(glm::length(Column(m, 0)), std::fmax(glm::length(Column(m, 1)), glm::length(Column(m, 2))));
+  s.radius = std::fabs(localRadius) * scale;
+  s.halfExtents = Vector3(s.radius);
+  s.bounds = Bounds::FromCenterExtents(s.center, Vector3(s.radius));
+  return s;
+}
+
+bool ShapesContact(const WorldShape& moving, const WorldShape& other, float margin, Penetration& out) {
+  if (moving.kind == ShapeKind::Sphere && other.kind == ShapeKind::Sphere)
+    return SpheresContact(moving, other, margin, out);
+  if (moving.kind == ShapeKind::Box && other.kind == ShapeKind::Box) return BoxesContact(moving, other, margin, out);
+  if (moving.kind == ShapeKind::Sphere) {
+    WorldShape grown = moving;
+    grown.radius += margin;
+    if (!SphereBoxContact(grown, other, 0, out)) return false;
+    out.depth -= margin;
+    return true;
+  }
+  // A box pushed off a sphere: the sphere's push out of the box, reversed.
+  WorldShape grown = other;
+  grown.radius += margin;
+  if (!SphereBoxContact(grown, moving, 0, out)) return false;
+  out.normal = -out.normal;
+  out.depth -= margin;
+  return true;
+}
+
+bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
+  if (!a.bounds.Intersects(b.bounds)) return false;
+  Penetration ignored;
+  return ShapesContact(a, b, 0, ignored);
+}
+
+namespace {
+bool RayHitsSphere(const Vector3& o, const Vector3& dir, float maxDistance, const WorldShape& s, RayShapeHit& out) {
+  const Vector3 m = o - s.center;
+  const float b = glm::dot(m, dir);
+  const float c = glm::dot(m, m) - s.radius * s.radius;
+  if (c < 0) return false;  // starts inside
+  if (b > 0) return false;  // starts outside, pointing away
+  const float disc = b * b - c;
+  if (disc < 0) return false;
+  const float t = -b - std::sqrt(disc);
+  if (t < 0 || t > maxDistance) return false;
+  out.distance = t;
+  const Vector3 n = o + dir * t - s.center;
+  const float len = glm::length(n);
+  out.normal = len > kTiny ? n / len : -dir;
+  return true;
+}
+
+bool RayHitsBox(const Vector3& o, const Vector3& dir, float maxDistance, const WorldShape& s, RayShapeHit& out) {
+  const Vector3 rel = o - s.center;
+  float tNear = -std::numeric_limits<float>::infinity();
+  float tFar = std::numeric_limits<float>::infinity();
+  int enterAxis = -1;
+  float enterSign = 1;
+  for (int i = 0; i < 3; ++i) {
+    const float lo = glm::dot(rel, s.axis[i]);
+    const float ld = glm::dot(dir, s.axis[i]);
+    const float h = s.halfExtents[i];
+    if (std::fabs(ld) < kTiny) {
+      if (std::fabs(lo) > h) return false;
+      continue;
+    }
+    float t1 = (-h - lo) / ld;
+    float t2 = (h - lo) / ld;
+    if (t1 > t2) std::swap(t1, t2);
+    if (t1 > tNear) {
+      tNear = t1;
+      enterAxis = i;
+      enterSign = ld > 0 ? -1.0f : 1.0f;
+    }
+    tFar = std::fmin(tFar, t2);
+    if (tNear > tFar) return false;
+  }
+  if (enterAxis < 0 || tNear < 0 || tNear > maxDistance) return false;
+  out.distance = tNear;
+  out.normal = s.axis[enterAxis] * enterSign;
+  return true;
+}
+}  // namespace
+
+bool RayHitsShape(const Vector3& origin, const Vector3& direction, float maxDistance, const WorldShape& s,
+                  RayShapeHit& out) {
+  return s.kind == ShapeKind::Sphere ? RayHitsSphere(origin, direction, maxDistance, s, out)
+                                     : RayHitsBox(origin, direction, maxDistance, s, out);
+}
+
+}  // namespace Platform

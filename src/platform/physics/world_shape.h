@@ -1,0 +1,48 @@
+#pragma once
+// A collider's shape placed in the world: an oriented box or a sphere, and the
+// exact tests between shapes and rays. Plain data, no engine objects.
+#include "platform/core/math.h"
+#include "platform/physics/bounds.h"
+
+namespace Platform {
+
+enum class ShapeKind { Box, Sphere };
+
+struct WorldShape {
+  ShapeKind kind = ShapeKind::Box;
+  Vector3 center{0, 0, 0};
+  Vector3 axis[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};  // unit box axes
+  Vector3 halfExtents{0.5f, 0.5f, 0.5f};                 // along each axis
+  float radius = 0;                                      // spheres
+  Bounds bounds;
+
+  static WorldShape Box(const Matrix4& localToWorld, const Vector3& localCenter, const Vector3& localSize);
+  static WorldShape Sphere(const Matrix4& localToWorld, const Vector3& localCenter, float localRadius);
+  void Translate(const Vector3& d) {
+    center += d;
+    bounds.Translate(d);
+  }
+};
+
+// How far a pushed shape must move along normal to stop overlapping another.
+struct Penetration {
+  Vector3 normal{0, 1, 0};  // from the other shape towards the pushed one
+  float depth = 0;
+};
+
+// True when the shapes overlap (touching counts).
+bool ShapesOverlap(const WorldShape& a, const WorldShape& b);
+// True when `moving`, grown by `margin`, touches `other`; `out` then holds the
+// push that separates the unmargined shapes (depth <= 0 means only touching).
+bool ShapesContact(const WorldShape& moving, const WorldShape& other, float margin, Penetration& out);
+
+struct RayShapeHit {
+  float distance = 0;
+  Vector3 normal{0, 0, 0};
+};
+// Nearest entry of the ray (unit direction) into the shape within maxDistance.
+// A ray that starts inside a shape does not hit it.
+bool RayHitsShape(const Vector3& origin, const Vector3& direction, float maxDistance, const WorldShape& s,
+                  RayShapeHit& out);
+
+}  // namespace Platform

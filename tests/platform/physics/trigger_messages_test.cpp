@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "physics_test_helpers.h"
+#include "platform/physics/physics_world.h"
+
+namespace {
+using namespace PhysicsTest;
+
+// A trigger zone and a kinematic ball beside it.
+struct PhysicsTriggers : ::testing::Test {
+  Engine engine;
+  GameObject* zone = MakeBox("Zone", {0, 0, 0}, Vector3(2), true);
+  GameObject* ball = MakeSphere("Ball", {5, 0, 0}, 0.5f);
+  Recorder* zoneLog = zone->AddComponent<Recorder>();
+  Recorder* ballLog = ball->AddComponent<Recorder>();
+  Rigidbody* body = AddBody(ball, true);
+
+  void MoveBallIn() { ball->transform()->SetPosition({0.5f, 0, 0}); }
+};
+}  // namespace
+
+TEST_F(PhysicsTriggers, EnterOnceThenStayOnBothObjects) {
+  MoveBallIn();
+  Steps(engine, 3);
+  EXPECT_EQ(zoneLog->log, (std::vector<std::string>{"Enter:Ball", "Stay:Ball", "Stay:Ball"}));
+  EXPECT_EQ(ballLog->log, (std::vector<std::string>{"Enter:Zone", "Stay:Zone", "Stay:Zone"}));
+}
+
+TEST_F(PhysicsTriggers, ExitWhenTheBodyLeaves) {
+  MoveBallIn();
+  Steps(engine, 1);
+  ball->transform()->SetPosition({5, 0, 0});
+  Steps(engine, 2);
+  EXPECT_EQ(zoneLog->log, (std::vector<std::string>{"Enter:Ball", "Exit:Ball"}));
+  EXPECT_EQ(ballLog->Count("Exit:Zone"), 1);
+}
+
+TEST_F(PhysicsTriggers, KinematicMovePositionEntersAtTheNextStep) {
+  body->MovePosition({0.5f, 0, 0});
+  EXPECT_EQ(ball->transform()->position().x, 5.0f);  // not before the step
+  Steps(engine, 1);
+  EXPECT_EQ(ball->transform()->position().x, 0.5f);
+  EXPECT_EQ(zoneLog->Count("Enter:Ball"), 1);
+  EXPECT_FALSE(body->isKinematic() && ball->transform()->position().y != 0) << "kinematic bodies do not fall";
+}
+
+TEST_F(PhysicsTriggers, DisablingEitherColliderSendsExitOnce) {
+  for (bool disableZone : {true, false}) {
+    SCOPED_TRACE(disableZone ? "zone disabled" : "ball disabled");
+    MoveBallIn();
+    Steps(engine, 1);
+    zoneLog->log.clear();
+    ballLog->log.clear();
+    Collider* c = (disableZone ? zone : ball)->GetComponent<Collider>();
+    c->SetEnabled(false);
+    Steps(engine, 2);
+    EXPECT_EQ(zoneLog->log, (std::vector<std::string>{"Exit:Ball"}));
+    EXPECT_EQ(ballLog->log, (std::vector<std::string>{"Exit:Zone"}));
+    c->SetEnabled(true);
+    ball->transform()->SetPosition({5, 0, 0});
+    Steps(engine, 1);
+  }
+}
+
+TEST_F(PhysicsTriggers, DeactivatedObjectGetsNothingButTheOtherGetsExit) {
+  MoveBallIn();
+  Steps(engine, 1);
+  ball->SetActive(false);
+  Steps(engine, 1);
+  EXPECT_EQ(zoneLog->Count("Exit:Ball"), 1);
+  EXPECT_EQ(ballLog->Count("Exit:Zone"), 0);
+}
+
+TEST_F(PhysicsTriggers, DestroyedObjectSendsExitToTheOtherOnly) {
+  MoveBallIn();
+  Steps(engine, 1);
+  DestroyImmediate(ball);
+  Steps(engine, 1);
+  EXPECT_EQ(zoneLog->log, (std::vector<std::string>{"Enter:Ball", "Exit:Ball"}));
+}
+
+TEST_F(PhysicsTriggers, NoMessagesWithoutABody) {
+  engine.DestroyImmediate(body);
+  MoveBallIn();
+  Steps(engine, 2);
+  EXPECT_TRUE(zoneLog->log.empty());
+}
+
+TEST_F(PhysicsTriggers, RemovingTheBodyEndsThePair) {
+  MoveBallIn();
+  Steps(engine, 1);
+  Destroy(body);  // gone at the end of the next frame
+  Steps(engine, 2);
+  EXPECT_EQ(zoneLog->log, (std::vector<std::string>{"Enter:Ball", "Stay:Ball", "Exit:Ball"}));
+}
+
+TEST_F(PhysicsTriggers, IgnoredLayerPairsNeverTrigger) {
+  ball->SetLayer(9);
+  engine.Module<PhysicsWorld>().IgnoreLayerCollision(9, 0);
+  MoveBallIn();
+  Steps(engine, 2);
+  EXPECT_TRUE(zoneLog->log.empty());
+}
+
+TEST_F(PhysicsTriggers, DisabledRecorderStillHearsTheTrigger) {
+  zoneLog->SetEnabled(false);
+  MoveBallIn();
+  Steps(engine, 1);
+  EXPECT_EQ(zoneLog->Count("Enter:Ball"), 1);
+}
+
+namespace {
+// Destroys whatever enters, the way a collector removes coins.
+class Destroyer : public Component {
+ public:
+  bool immediate = false;
+  void OnTriggerEnter(Collider* other) override {
+    if (immediate) {
+      DestroyImmediate(other->gameObject());
+    } else {
+      Destroy(other->gameObject());
+    }
+  }
+};
+}  // namespace
+
+TEST_F(PhysicsTriggers, CallbackThatDestroysTheOther) {
+  for (bool immediate : {false, true}) {
+    SCOPED_TRACE(immediate ? "DestroyImmediate" : "Destroy");
+    Engine e;
+    GameObject* z = MakeBox("Zone", {0, 0, 0}, Vector3(2), true);
+    z->AddComponent<Destroyer>()->immediate = immediate;
+    auto* log = z->AddComponent<Recorder>();
+    // Two balls so that the snapshot holds messages for a destroyed object.
+    for (const char* name : {"A", "B"}) {
+      GameObject* b = MakeSphere(name, {0.5f, 0, 0}, 0.5f);
+      AddBody(b, true);
+    }
+    Steps(e, 3);
+    EXPECT_EQ(log->Count("Exit:A"), 1);
+    EXPECT_EQ(log->Count("Exit:B"), 1);
+    EXPECT_EQ(log->Count("Stay:A") + log->Count("Stay:B"), 0);
+    EXPECT_EQ(e.FindByName("A"), nullptr);
+    EXPECT_EQ(e.FindByName("B"), nullptr);
+  }
+}
+
+namespace {
+// Turns its own object off when it touches anything.
+class SelfDisabler : public Component {
+ public:
+  void OnTriggerEnter(Collider*) override { gameObject()->SetActive(false); }
+};
+}  // namespace
+
+TEST_F(PhysicsTriggers, CallbackThatDeactivatesItselfMidStep) {
+  ball->AddComponent<SelfDisabler>();
+  GameObject* second = MakeBox("Second", {0.5f, 0, 0}, Vector3(1), true);
+  auto* secondLog = second->AddComponent<Recorder>();
+  MoveBallIn();
+  Steps(engine, 2);
+  // The ball left during its first message: that zone hears the exit, the
+  // other zone never heard of the ball at all.
+  EXPECT_EQ(zoneLog->Count("Exit:Ball") + secondLog->Count("Exit:Ball"), 1);
+  EXPECT_EQ(zoneLog->Count("Exit:Ball") + secondLog->Count("Exit:Ball"),
+            zoneLog->Count("Enter:Ball") + secondLog->Count("Enter:Ball"));
+  EXPECT_EQ(engine.Module<PhysicsWorld>().colliderCount(), 2u);
+}
+
+TEST_F(PhysicsTriggers, TriggerOnAChildMovesWithTheParentBody) {
+  GameObject* parent = CreateGameObject("Parent");
+  parent->transform()->SetPosition({-5, 0, 0});
+  GameObject* part = MakeBox("Part", {-5, 0, 0}, Vector3(0.5f), true);
+  part->transform()->SetParent(parent->transform());
+  auto* partLog = part->AddComponent<Recorder>();
+  AddBody(parent, true);
+  EXPECT_EQ(part->GetComponent<Collider>()->attachedRigidbody(), parent->GetComponent<Rigidbody>());
+  GameObject* wall = MakeBox("Wall", {0, 0, 10}, Vector3(1));
+  parent->transform()->SetPosition({0, 0, 10});
+  Steps(engine, 1);
+  EXPECT_EQ(partLog->Count("Enter:Wall"), 1);
+  (void)wall;
+}
