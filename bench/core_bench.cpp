@@ -1,8 +1,132 @@
+// Frame costs of the engine core: component updates, tweens, routines.
+// Every figure also reports the heap allocations made per frame, counted by
+// the global operator new below: a running game should make none.
 #include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
 #include "platform/core/engine.h"
-static void BM_EmptyFrame(benchmark::State& s) {
-  Platform::Engine e;
-  for (auto _ : s) e.Tick(1.0f / 60);
+#include "platform/core/game_object.h"
+#include "platform/core/tween_manager.h"
+
+namespace {
+std::atomic<uint64_t> g_allocations{0};
+
+void* Allocate(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
 }
-BENCHMARK(BM_EmptyFrame);
+void* AllocateAligned(std::size_t size, std::align_val_t align) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  const std::size_t a = static_cast<std::size_t>(align);
+  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t a) { return AllocateAligned(size, a); }
+void* operator new[](std::size_t size, std::align_val_t a) { return AllocateAligned(size, a); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+using namespace Platform;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// Counts the allocations made inside the timed loop, per iteration.
+class AllocationCounter {
+ public:
+  explicit AllocationCounter(benchmark::State& state) : state_(state) {}
+  void Begin() { start_ = g_allocations.load(); }
+  void End() {
+    const double made = static_cast<double>(g_allocations.load() - start_);
+    state_.counters["allocs_per_frame"] = benchmark::Counter(made / static_cast<double>(state_.iterations()));
+  }
+
+ private:
+  benchmark::State& state_;
+  uint64_t start_ = 0;
+};
+
+struct Spinner : Component {
+  float angle = 0;
+  void Update() override { angle += 90.0f * Time::deltaTime(); }
+};
+
+void BM_ComponentUpdateFrame(benchmark::State& state) {
+  Engine engine;
+  for (int i = 0; i < 1000; ++i) CreateGameObject("spinner")->AddComponent<Spinner>();
+  for (int i = 0; i < 3; ++i) engine.Tick(kFrame);  // starts run, lists settle
+  AllocationCounter allocations(state);
+  allocations.Begin();
+  for (auto _ : state) engine.Tick(kFrame);
+  allocations.End();
+}
+BENCHMARK(BM_ComponentUpdateFrame);
+
+// Half transform moves, half plain values; endless yoyo loops so that every
+// tween is still running in every measured frame.
+void BM_TweensFrame(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Engine engine;
+  std::vector<float> values(static_cast<size_t>(count / 2), 0.0f);
+  for (int i = 0; i < count / 2; ++i) {
+    GameObject* go = CreateGameObject("coin");
+    Tweens::Move(go->transform(), Vector3(1, 2, 3), 0.5f + 0.001f * static_cast<float>(i))
+        .SetEase(Ease::OutBack)
+        .SetLoops(-1, LoopType::Yoyo);
+    float* v = &values[static_cast<size_t>(i)];
+    Tweens::To(go, [v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.75f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo);
+  }
+  for (int i = 0; i < 3; ++i) engine.Tick(kFrame);
+  TweenManager& tweens = engine.Module<TweenManager>();
+  AllocationCounter allocations(state);
+  allocations.Begin();
+  for (auto _ : state) engine.Tick(kFrame);
+  allocations.End();
+  state.counters["running"] = static_cast<double>(tweens.activeCount());
+}
+BENCHMARK(BM_TweensFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+struct Worker : Component {};
+
+Routine OneFrameJob(int* done) {
+  co_await NextFrame{};
+  ++*done;
+}
+
+// Starts 10,000 routines that each wait one frame, and runs frames until all
+// of them have finished.
+void BM_StartAndCompleteRoutines(benchmark::State& state) {
+  Engine engine;
+  Worker* worker = CreateGameObject("worker")->AddComponent<Worker>();
+  engine.Tick(kFrame);
+  int done = 0;
+  for (auto _ : state) {
+    done = 0;
+    for (int i = 0; i < 10000; ++i) worker->StartCoroutine(OneFrameJob(&done));
+    while (done < 10000) engine.Tick(kFrame);
+  }
+  benchmark::DoNotOptimize(done);
+}
+BENCHMARK(BM_StartAndCompleteRoutines)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
 BENCHMARK_MAIN();
