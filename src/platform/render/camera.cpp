@@ -1,5 +1,6 @@
 #include "platform/render/camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -34,7 +35,8 @@ Camera* Camera::main() {
 float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }
-float Camera::TanHalfFov() const { return std::tan(glm::radians(fieldOfView) * 0.5f); }
+// A field of view of 0 or 180 degrees would divide by zero or infinity.
+float Camera::TanHalfFov() const { return std::tan(glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f)) * 0.5f); }
 
 float Camera::PixelsPerUnitAt(float depth) const {
   return static_cast<float>(pixelHeight()) / (2.0f * std::fmax(depth, kMinDepth) * TanHalfFov());

@@ -14,8 +14,9 @@ namespace Platform {
 
 class Camera : public Component {
  public:
-  float fieldOfView = 60.0f;  // vertical, degrees
-  float nearClipPlane = 0.3f;
+  float fieldOfView = 60.0f;  // vertical, degrees; used within 0.01..179
+  float nearClipPlane = 0.3f;  // drawing clips at no less than kMinNearPlane
+  static constexpr float kMinNearPlane = 1e-4f;
   float farClipPlane = 1000.0f;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
 
@@ -42,10 +43,10 @@ class Camera : public Component {
   Matrix4 worldToCameraMatrix() const;
   // View space to viewport units (x, y in 0..1) for a positive depth.
   Vector2 ViewToViewport(const Vector3& view) const;
+  float TanHalfFov() const;
 
  private:
   Vector3 ViewportToViewDirection(const Vector3& viewport) const;  // z = 1
-  float TanHalfFov() const;
 };
 
 }  // namespace Platform

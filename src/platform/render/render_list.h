@@ -7,7 +7,8 @@
 // order is the painter's order (render queue ascending, then far to near).
 // `texts` are world labels projected to the surface, also far to near,
 // meant to be drawn after the triangles. Colours are straight (not
-// premultiplied) alpha.
+// premultiplied) alpha. Labels up to 15 characters fit in a string without
+// heap storage, so a steady frame of short labels allocates nothing.
 #include <cstddef>
 #include <string>
 #include <vector>

@@ -63,11 +63,11 @@ struct RenderListBuilder::ViewSetup {
       : worldToView(cam.worldToCameraMatrix()),
         width(static_cast<float>(cam.pixelWidth())),
         height(static_cast<float>(cam.pixelHeight())),
-        tanY(std::tan(glm::radians(cam.fieldOfView) * 0.5f)),
+        tanY(cam.TanHalfFov()),
         tanX(tanY * cam.aspect()),
         invLenX(1.0f / std::sqrt(1 + tanX * tanX)),
         invLenY(1.0f / std::sqrt(1 + tanY * tanY)),
-        nearPlane(cam.nearClipPlane),
+        nearPlane(std::max(cam.nearClipPlane, Camera::kMinNearPlane)),
         farPlane(cam.farClipPlane),
         lightInView(glm::normalize(Vector3(worldToView * Vector4(-lighting.direction, 0)))) {}
 
@@ -215,7 +215,7 @@ void RenderListBuilder::AddGlow(const ViewSetup& view, const Vector3& centre, fl
                                 RenderList& out) {
   if (centre.z < view.nearPlane) return;
   const Color& e = m.emissionColor;
-  const float strength = Clamp01(kGlowStrength * std::max({e.r, e.g, e.b}) * Clamp01(std::max(m.color.a, 0.5f)));
+  const float strength = Clamp01(kGlowStrength * std::max({e.r, e.g, e.b}));
   const Color inner{Clamp01(e.r), Clamp01(e.g), Clamp01(e.b), strength};
   const Color outer{inner.r, inner.g, inner.b, 0};
   const Vector2 c = view.ToSurface(centre);
@@ -246,8 +246,9 @@ void RenderListBuilder::AddTrail(const ViewSetup& view, const TrailRenderer& t, 
     s.color = Multiply(Lerp(t.startColor, t.endColor, u), t.material.color);
     trailSamples_.push_back(s);
   };
-  // Newest first: the head is the object itself, then the recorded points.
-  sample(t.transform()->position(), 0);
+  // Newest first: the head is the object itself while it emits (a trail that
+  // stopped emitting stays where it was left), then the recorded points.
+  if (t.emitting) sample(t.transform()->position(), 0);
   for (size_t i = points.size(); i-- > 0;) sample(points[i].position, now - points[i].time);
 
   const size_t n = trailSamples_.size();

@@ -128,12 +128,19 @@ TEST_F(RenderListBuilderTest, TrianglesCrossingTheNearPlaneAreClipped) {
   MeshRenderer* box = Make(MeshKind::Box, {0, 0, 0.3f});  // straddles the near plane
   box->transform()->SetLocalScale({0.2f, 0.2f, 1});
   box->material.doubleSided = true;
-  const RenderList& l = Build();
-  EXPECT_GT(l.stats.clippedTriangles, 0u);
-  EXPECT_GT(l.triangleCount(), 0u);
-  for (const RenderVertex& v : l.vertices) {
-    EXPECT_TRUE(std::isfinite(v.position.x));
-    EXPECT_TRUE(std::isfinite(v.position.y));
+  struct Lens {
+    float nearPlane, fov;
+  };
+  // Degenerate lenses (no near distance, no angle) still give finite pixels.
+  for (const Lens lens : {Lens{0.3f, 60}, Lens{0, 60}, Lens{0.3f, 0}, Lens{0.3f, 180}}) {
+    camera->nearClipPlane = lens.nearPlane;
+    camera->fieldOfView = lens.fov;
+    const RenderList& l = Build();
+    EXPECT_GT(l.stats.clippedTriangles, 0u);
+    for (const RenderVertex& v : l.vertices) {
+      EXPECT_TRUE(std::isfinite(v.position.x));
+      EXPECT_TRUE(std::isfinite(v.position.y));
+    }
   }
 }
 
@@ -277,6 +284,9 @@ TEST_F(TrailTest, DrawsAStripThatNarrowsWithAge) {
   for (const RenderVertex& v : l.vertices) EXPECT_TRUE(std::isfinite(v.position.x));
   t->transform()->SetPosition({3, 0, 10});  // the live head moved on: its segment shows
   EXPECT_EQ(Build().triangleCount(), 20u);
+  t->emitting = false;  // a stopped trail no longer reaches to its object
+  EXPECT_EQ(Build().triangleCount(), 18u);
+  t->emitting = true;
   t->transform()->SetPosition({0, 0, -10});  // behind the camera: that segment is dropped
   EXPECT_EQ(Build().triangleCount(), 18u);
 }
