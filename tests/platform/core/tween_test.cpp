@@ -20,7 +20,6 @@ class TweenTest : public ::testing::Test {
     for (int i = 0; i < frames; ++i) engine.Tick(dt);
   }
   Engine engine;
-  std::vector<std::string> log;
 };
 
 TEST_F(TweenTest, MoveReachesItsEndOnceAndReportsCompletion) {
