@@ -32,6 +32,7 @@ Engine::~Engine() {
   pendingStart_.clear();
   graveComponents_.clear();
   graveObjects_.clear();
+  graveScenes_.clear();
   while (!modules_.empty()) modules_.pop_back();
   moduleIndex_.clear();
   g_current = previous_;
@@ -79,7 +80,9 @@ void Engine::UnloadScene(Scene* scene) {
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](auto& s) { return s.get() == scene; });
   if (it == scenes_.end()) return;
   for (GameObject* root : scene->GetRootGameObjects()) DestroyNow(root);
-  std::unique_ptr<Scene> owned = std::move(*it);
+  // Kept until the end of the frame: a component that unloaded its own
+  // scene may still ask its object for the scene.
+  graveScenes_.push_back(std::move(*it));
   scenes_.erase(it);
   if (active_ == scene) active_ = nullptr;
   if (persistent_ == scene) persistent_ = nullptr;
@@ -277,6 +280,7 @@ void Engine::EndOfFrame() {
     graveComponents_.clear();
     graveObjects_.clear();
   }
+  graveScenes_.clear();
 }
 
 void Engine::ApplicationPause(bool paused) {

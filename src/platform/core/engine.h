@@ -154,6 +154,7 @@ class Engine {
   std::vector<PendingDestroy> pendingDestroy_;
   std::vector<std::unique_ptr<Component>> graveComponents_;
   std::vector<std::unique_ptr<GameObject>> graveObjects_;
+  std::vector<std::unique_ptr<Scene>> graveScenes_;  // unloaded this frame
   std::vector<GameObject*> deferred_;
   int deferDepth_ = 0;
   uint64_t sequence_ = 0;
