@@ -5,7 +5,8 @@
 // strips, a soft translucent halo behind every emissive object, and the
 // world labels submitted for this frame. Back faces of closed meshes are
 // culled unless the material is double-sided; triangles crossing the near
-// plane are clipped to it; objects wholly outside the view are skipped.
+// plane are clipped to it (trail segments reaching behind it are dropped);
+// objects wholly outside the view are skipped.
 // Sorting is by render queue, then far to near by triangle centre.
 //
 // Owns its scratch storage and reuses it, so that once a scene's size is
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/material.h"
 #include "platform/render/render_list.h"
 
 namespace Platform {
@@ -58,7 +60,7 @@ class RenderListBuilder {
   struct ViewSetup;
 
   void AddRenderer(const ViewSetup& view, const MeshRenderer& r, RenderList& out);
-  void AddGlow(const ViewSetup& view, const Vector3& centre, float radius, const class Material& m, RenderList& out);
+  void AddGlow(const ViewSetup& view, const Vector3& centre, float radius, const Material& m, RenderList& out);
   void AddTrail(const ViewSetup& view, const TrailRenderer& t, RenderList& out);
   void AddTexts(const ViewSetup& view, RenderList& out);
   void EmitViewTriangle(const ViewSetup& view, const Vector3* p, const Color& c, int queue, float depth,
