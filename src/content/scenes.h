@@ -1,0 +1,14 @@
+#pragma once
+// The build's scenes by build index: the splash loads the game scene.
+namespace Platform {
+class SceneRegistry;
+}
+
+namespace Content {
+
+inline constexpr int kSplashScene = 0;
+inline constexpr int kGameScene = 1;
+
+void RegisterScenes(Platform::SceneRegistry& registry);
+
+}  // namespace Content
