@@ -1,0 +1,65 @@
+#include "platform/core/delayed_calls.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+
+namespace Platform {
+namespace {
+
+struct Caller : Component {};
+
+class DelayedCallTest : public ::testing::Test {
+ protected:
+  void SetUp() override { caller = CreateGameObject("caller")->AddComponent<Caller>(); }
+  Engine engine;
+  Caller* caller = nullptr;
+};
+
+TEST_F(DelayedCallTest, ZeroDelayNeverRunsInsideTheCallThatMadeIt) {
+  std::vector<std::string> order;
+  caller->Invoke("first", 0, [&] {
+    order.push_back("first");
+    caller->Invoke("second", 0, [&] { order.push_back("second"); });
+    order.push_back("after scheduling");
+  });
+  EXPECT_TRUE(order.empty());
+  EXPECT_TRUE(caller->IsInvoking("first"));
+  engine.Tick(0.02f);
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "after scheduling"}));
+  engine.Tick(0.02f);
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "after scheduling", "second"}));
+  EXPECT_FALSE(caller->IsInvoking());
+}
+
+TEST_F(DelayedCallTest, TimeScaleZeroFreezesDelayedCalls) {
+  int calls = 0;
+  caller->Invoke("late", 0.3f, [&] { ++calls; });
+  Time::SetTimeScale(0);
+  for (int i = 0; i < 10; ++i) engine.Tick(0.1f);
+  EXPECT_EQ(calls, 0);
+  Time::SetTimeScale(1);
+  for (int i = 0; i < 4; ++i) engine.Tick(0.1f);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(DelayedCallTest, CancelByNameAndByOwnerDestruction) {
+  int a = 0, b = 0;
+  caller->Invoke("a", 0.1f, [&] { ++a; });
+  caller->InvokeRepeating("b", 0.1f, 0.1f, [&] { ++b; });
+  caller->CancelInvoke("a");
+  EXPECT_FALSE(caller->IsInvoking("a"));
+  for (int i = 0; i < 3; ++i) engine.Tick(0.1f);
+  EXPECT_EQ(a, 0);
+  EXPECT_EQ(b, 3);
+  DestroyImmediate(caller->gameObject());
+  engine.Tick(0.1f);
+  EXPECT_EQ(b, 3);
+}
+
+}  // namespace
+}  // namespace Platform

@@ -1,0 +1,58 @@
+#include "platform/core/event.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Platform {
+namespace {
+
+TEST(Event, HandlerUnsubscribingItselfMidRaise) {
+  Event<int> e;
+  std::vector<std::string> calls;
+  Event<int>::Token self = 0;
+  e.Subscribe([&](int v) { calls.push_back("a" + std::to_string(v)); });
+  self = e.Subscribe([&](int v) {
+    calls.push_back("once" + std::to_string(v));
+    e.Unsubscribe(self);
+  });
+  e.Subscribe([&](int v) { calls.push_back("c" + std::to_string(v)); });
+  e.Raise(1);
+  e.Raise(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a1", "once1", "c1", "a2", "c2"}));
+  EXPECT_EQ(e.count(), 2u);
+}
+
+TEST(Event, ChangesDuringARaiseApplyToTheNextOne) {
+  Event<> e;
+  std::vector<std::string> calls;
+  Event<>::Token later = 0;
+  e.Subscribe([&] {
+    calls.push_back("first");
+    e.Unsubscribe(later);                                    // not yet called: skipped now
+    e.Subscribe([&] { calls.push_back("added"); });  // first called by the next raise
+  });
+  later = e.Subscribe([&] { calls.push_back("later"); });
+  e.Raise();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+  calls.clear();
+  e.Raise();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
+}
+
+TEST(Event, UnsubscribeAllByOwnerAndRaisingWithNoSubscriber) {
+  Event<int> e;
+  int owner = 0, other = 0;
+  int sum = 0;
+  e.Raise(5);
+  e.Subscribe([&](int v) { sum += v; }, &owner);
+  e.Subscribe([&](int v) { sum += 10 * v; }, &owner);
+  e.Subscribe([&](int v) { sum += 100 * v; }, &other);
+  e.UnsubscribeAll(&owner);
+  e.Raise(1);
+  EXPECT_EQ(sum, 100);
+}
+
+}  // namespace
+}  // namespace Platform
