@@ -20,7 +20,7 @@ using AnalyticsParams = std::vector<std::pair<std::string, AnalyticsValue>>;
 class SocialEvents {
  public:
   // The SDK's standard content-view event name.
-  static constexpr const char* kContentView = "fb_mobile_content_view";
+  static constexpr const char* kContentView = "content_view";
 
   SocialEvents() : sink_(AnalyticsSink::Current()) {}
   explicit SocialEvents(AnalyticsSink& sink) : sink_(sink) {}

@@ -94,7 +94,7 @@ TEST_F(AnalyticsSinkTest, OtherServicesKeepTheirShapes) {
   EXPECT_EQ(lines[0]["params"]["Lottery"], 1);
   EXPECT_EQ(lines[1]["params"]["rw_tapped"], "lottery_event");
   EXPECT_EQ(lines[2]["service"], "social");
-  EXPECT_EQ(lines[2]["event"], "fb_mobile_content_view");
+  EXPECT_EQ(lines[2]["event"], "content_view");
   EXPECT_EQ(lines[2]["value"], 5.0);
   EXPECT_EQ(lines[2]["params"]["rewarded"], 5);
   EXPECT_EQ(Keys(lines[3]), (std::vector<std::string>{"t", "service", "event"}));
