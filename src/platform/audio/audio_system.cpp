@@ -35,4 +35,6 @@ void AudioSystem::OnEndOfFrame() { output_->OnFrame(Engine::Current().time().rea
 
 AudioSystem& AudioSystem::Current() { return Engine::Current().Module<AudioSystem>(); }
 
+const AudioClip* FindAudioClip(std::string_view name) { return AudioSystem::Current().clips().Find(name); }
+
 }  // namespace Platform

@@ -47,4 +47,7 @@ class AudioSystem : public EngineModule {
   bool paused_ = false;
 };
 
+// A registered clip of the current engine by name; null when there is none.
+const AudioClip* FindAudioClip(std::string_view name);
+
 }  // namespace Platform

@@ -74,8 +74,19 @@ std::string Model() {
 
 }  // namespace
 
-DeviceInfo::DeviceInfo(const std::filesystem::path& dataDirectory)
-    : model_(Model()), name_(HostName()), memoryMb_(ParseMemTotalMb(ReadAll("/proc/meminfo"))) {
+DeviceInfo::DeviceInfo()
+    : model_(Model()), name_(HostName()), memoryMb_(ParseMemTotalMb(ReadAll("/proc/meminfo"))) {}
+
+DeviceInfo::DeviceInfo(const std::filesystem::path& dataDirectory) : DeviceInfo() { Open(dataDirectory); }
+
+const std::string& DeviceInfo::deviceUniqueIdentifier() const {
+  if (id_.empty()) id_ = NewIdentifier();
+  return id_;
+}
+
+DeviceInfo& DeviceInfo::Current() { return Engine::Current().Module<DeviceInfo>(); }
+
+void DeviceInfo::Open(const std::filesystem::path& dataDirectory) {
   const auto file = dataDirectory / kIdFileName;
   id_ = ReadFirstLine(file);
   if (IsValidIdentifier(id_)) return;

@@ -4,12 +4,16 @@
 //
 // Owns: the identifier file "device_id" in the data directory, created once
 // with 32 random hex digits. Listens to: nothing. Raises: nothing.
+// An engine module the app opens on the data directory; unopened (unit
+// tests of game code) it makes an identifier that lasts the run.
 #include <filesystem>
 #include <string>
 
+#include "platform/core/engine.h"
+
 namespace Platform {
 
-class DeviceInfo {
+class DeviceInfo : public EngineModule {
  public:
   static constexpr const char* kIdFileName = "device_id";
   static constexpr int kFallbackMemoryMb = 4096;
@@ -18,8 +22,10 @@ class DeviceInfo {
   // A directory that cannot be written still gives an identifier, for this
   // run only (logged).
   explicit DeviceInfo(const std::filesystem::path& dataDirectory);
+  DeviceInfo();
+  void Open(const std::filesystem::path& dataDirectory);
 
-  const std::string& deviceUniqueIdentifier() const { return id_; }
+  const std::string& deviceUniqueIdentifier() const;
   const std::string& deviceModel() const { return model_; }
   const std::string& deviceType() const { return type_; }  // "Desktop"
   const std::string& deviceName() const { return name_; }
@@ -30,8 +36,10 @@ class DeviceInfo {
   // True for 32 lower-case hex digits.
   static bool IsValidIdentifier(const std::string& id);
 
+  static DeviceInfo& Current();
+
  private:
-  std::string id_;
+  mutable std::string id_;
   std::string model_;
   std::string type_ = "Desktop";
   std::string name_;

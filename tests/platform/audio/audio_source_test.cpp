@@ -35,7 +35,8 @@ class AudioSourceTest : public ::testing::Test {
 };
 
 TEST_F(AudioSourceTest, PlayRecordsWhatPlayedAndEndsAfterTheClip) {
-  source->clip = cut;
+  source->clip = FindAudioClip("cut");
+  EXPECT_EQ(FindAudioClip("nope"), nullptr);
   source->SetVolume(0.64f);
   source->SetPitch(2.0f);  // half a second of clip in a quarter second
   source->Play();

@@ -31,6 +31,13 @@ TEST(DeviceInfo, DamagedIdentifierFileIsReplacedOnce) {
   EXPECT_EQ(DeviceInfo(dir.path()).deviceUniqueIdentifier(), id);
 }
 
+TEST(DeviceInfo, UnopenedModuleKeepsOneIdentifierForTheRun) {
+  Engine engine;
+  const std::string id = DeviceInfo::Current().deviceUniqueIdentifier();
+  EXPECT_TRUE(DeviceInfo::IsValidIdentifier(id));
+  EXPECT_EQ(DeviceInfo::Current().deviceUniqueIdentifier(), id);
+}
+
 TEST(DeviceInfo, DescribesTheMachine) {
   TempDataDir dir;
   DeviceInfo info(dir.path());
