@@ -24,10 +24,9 @@ TEST_F(DestroyTest, DestroyWaitsForTheEndOfTheFrame) {
     void Update() override {
       Probe::Update();
       Destroy(gameObject());
-      stillThere = static_cast<bool>(self);
+      Note(self ? "still alive" : "gone");
     }
     Ref<GameObject> self;
-    bool stillThere = false;
   };
   GameObject* go = CreateGameObject("coin");
   auto* p = go->AddComponent<SelfDestroyer>(&log, "c");
@@ -35,9 +34,9 @@ TEST_F(DestroyTest, DestroyWaitsForTheEndOfTheFrame) {
   Ref<GameObject> ref = go;
   Ref<SelfDestroyer> component = p;
   engine.Tick(0.02f);
-  EXPECT_TRUE(p->stillThere);
   // Its LateUpdate still ran in the frame it asked to go; then it went.
-  EXPECT_EQ(log, (Log{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate", "c.OnDisable", "c.OnDestroy"}));
+  EXPECT_EQ(log, (Log{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.still alive", "c.LateUpdate",
+                      "c.OnDisable", "c.OnDestroy"}));
   EXPECT_TRUE(ref == nullptr);
   EXPECT_FALSE(component);
   EXPECT_EQ(engine.FindByName("coin"), nullptr);
