@@ -1,22 +1,63 @@
 // slicemint: the command line. Each subcommand lives in its own file pair;
 // this file only wires them into CLI11.
 #include <CLI/CLI.hpp>
-#include <cstdio>
 #include <iostream>
+
+#include "app/sim_command.h"
+#include "app/store_commands.h"
+#include "platform/services/data_directory.h"
+
+namespace {
+
+std::filesystem::path DataDirOr(const std::string& given) {
+  return given.empty() ? Platform::DataDirectory::Default().path() : std::filesystem::path(given);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"slicemint: a clicker idle game. A knife cuts coins off a merge grid of pipes."};
   app.require_subcommand(0, 1);
+
+  std::string dataDir;
+  App::SimArgs sim;
+  std::string remoteConfig;
+  uint64_t seed = 0;
+  CLI::App* simCmd = app.add_subcommand("sim", "Run the game headless, as fast as the machine allows");
+  simCmd->add_option("--data", dataDir, "Data directory (default: $XDG_DATA_HOME/slicemint)");
+  simCmd->add_option("--script", sim.scriptPath, "Script to run, or - for standard input");
+  simCmd->add_option("--seed", seed, "Fix every random draw");
+  simCmd->add_option("--now", sim.nowText, "The device's local clock at start (ISO-8601)");
+  simCmd->add_option("--remote-config", remoteConfig, "Remote configuration (JSON object)");
+  simCmd->add_option("--ads", sim.adsText, "Ad policy: finish, skip, fail, unavailable");
+  simCmd->add_option("--fps", sim.session.fps, "Frames per second of game time (default 60)");
+  simCmd->add_option("--bot", sim.bot, "A built-in player instead of a script (greedy)");
+  simCmd->add_option("--hours", sim.hours, "Hours of play for the bot (default 1)");
+  simCmd->add_option("--dump", sim.dumpPath, "The bot's state snapshot at the end");
+
+  std::optional<std::string> saveFileName;
+  CLI::App* prefsCmd = app.add_subcommand("prefs", "Print the preference store as JSON");
+  prefsCmd->add_option("--data", dataDir, "Data directory");
+  CLI::App* saveCmd = app.add_subcommand("savefile", "Print a save file's entries as JSON");
+  saveCmd->add_option("--data", dataDir, "Data directory");
+  saveCmd->add_option("--file", saveFileName, "Save file name (default: the default file)");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return app.exit(e);
     std::cerr << "slicemint: " << e.what() << " (see slicemint --help)\n";
-    return e.get_exit_code() ? e.get_exit_code() : 2;
+    return 2;
   }
-  if (app.get_subcommands().empty()) {
-    std::cout << app.help();
-    return 0;
+
+  if (simCmd->parsed()) {
+    sim.session.dataDir = DataDirOr(dataDir);
+    if (!remoteConfig.empty()) sim.session.remoteConfigFile = remoteConfig;
+    if (simCmd->count("--seed")) sim.session.seed = seed;
+    return App::RunSim(std::move(sim));
   }
+  if (prefsCmd->parsed()) return App::RunPrefs(DataDirOr(dataDir));
+  if (saveCmd->parsed()) return App::RunSavefile(DataDirOr(dataDir), saveFileName);
+  std::cout << app.help();
   return 0;
 }

@@ -1,0 +1,71 @@
+#include "app/game_session.h"
+
+#include "content/scenes.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/screen.h"
+#include "platform/core/time.h"
+#include "platform/scenes/resource_store.h"
+#include "platform/scenes/scene_loader.h"
+#include "platform/services/ad_network.h"
+#include "platform/services/analytics_sink.h"
+#include "platform/services/data_directory.h"
+#include "platform/services/progress_stores.h"
+#include "platform/services/remote_config.h"
+
+namespace App {
+
+GameSession::GameSession(SessionOptions options)
+    : options_(std::move(options)), engine_(std::make_unique<Platform::Engine>()) {}
+
+GameSession::~GameSession() = default;
+
+bool GameSession::Start(std::string& error) {
+  using namespace Platform;
+  Screen::SetSize(options_.screenWidth, options_.screenHeight);
+  if (options_.seed) Random::InitState(*options_.seed);
+  if (options_.now) Time::SetLocalClock(*options_.now);
+
+  const DataDirectory dir = DataDirectory::At(options_.dataDir);
+  std::string dirError;
+  if (!dir.EnsureExists(&dirError)) {
+    error = "cannot use data directory '" + options_.dataDir.string() + "': " + dirError;
+    return false;
+  }
+  RemoteConfig& remote = engine_->Module<RemoteConfig>();
+  if (remote.Load(options_.remoteConfigFile, dir.path()) == RemoteConfigStatus::Unreadable) {
+    error = "cannot read remote config '" + options_.remoteConfigFile.value_or(dir.File(RemoteConfig::kFileName)).string() + "'";
+    return false;
+  }
+  engine_->Module<ProgressStores>().Open(dir);
+  engine_->Module<AnalyticsSink>().Open(dir.path());
+  engine_->Module<AdNetwork>().SetPolicy(options_.adPolicy);
+
+  SceneLoader& loader = engine_->Module<SceneLoader>();
+  Content::RegisterScenes(loader.registry());
+  loader.LoadScene(Content::kSplashScene);
+  return true;
+}
+
+void GameSession::Frame() { engine_->Tick(frameSeconds()); }
+
+void GameSession::Frames(int64_t count) {
+  for (int64_t i = 0; i < count; ++i) Frame();
+}
+
+void GameSession::Pause(bool paused) {
+  engine_->ApplicationPause(paused);
+  if (paused) Platform::Services::Flush();
+}
+
+void GameSession::Quit() {
+  engine_->ApplicationQuit();
+  Platform::Services::Flush();
+}
+
+bool GameSession::inGameScene() const {
+  Platform::Scene* s = engine_->activeScene();
+  return s && s->buildIndex() == Content::kGameScene;
+}
+
+}  // namespace App

@@ -1,0 +1,60 @@
+#pragma once
+// One run of the game on a data directory, shared by `play`, `sim` and
+// `shot`: the engine, its services opened on the run's files, and the
+// scenes of the build, started from the splash as on a device.
+//
+// Owns: the Engine (and through it every module and scene). The caller
+// drives frames with Frame() and ends the run with Quit() (quit steps and a
+// flush) or simply drops the session (a crash: nothing more is written).
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/services/ad_policy.h"
+
+namespace App {
+
+struct SessionOptions {
+  std::filesystem::path dataDir;
+  std::optional<std::filesystem::path> remoteConfigFile;
+  std::optional<uint64_t> seed;
+  std::optional<std::chrono::system_clock::time_point> now;
+  Platform::AdPolicy adPolicy = Platform::AdPolicy::Finish;
+  int fps = 60;
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+  bool headless = true;
+};
+
+class GameSession {
+ public:
+  explicit GameSession(SessionOptions options);
+  ~GameSession();
+
+  // Opens the stores and services and loads the splash scene. False with a
+  // one-line reason for bad input (an unreadable remote-config file).
+  bool Start(std::string& error);
+
+  // One frame of 1/fps real seconds.
+  void Frame();
+  void Frames(int64_t count);
+  float frameSeconds() const { return 1.0f / static_cast<float>(options_.fps); }
+
+  void Pause(bool paused);  // the application loses or regains focus
+  void Quit();              // quit steps, then a flush
+
+  Platform::Engine& engine() { return *engine_; }
+  const SessionOptions& options() const { return options_; }
+  // True once the game scene is loaded and has run a frame.
+  bool inGameScene() const;
+
+ private:
+  SessionOptions options_;
+  std::unique_ptr<Platform::Engine> engine_;
+};
+
+}  // namespace App

@@ -1,0 +1,100 @@
+#include "app/sim_command.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/bot.h"
+#include "app/iso_time.h"
+#include "app/script_runner.h"
+#include "app/state_snapshot.h"
+#include "platform/services/ad_policy.h"
+
+namespace App {
+
+bool ResolveSessionOptions(SimArgs& args, std::string& error) {
+  if (args.nowText) {
+    args.session.now = ParseIsoTime(*args.nowText);
+    if (!args.session.now) {
+      error = "--now: '" + *args.nowText + "' is not an ISO-8601 date-time";
+      return false;
+    }
+  }
+  if (args.adsText) {
+    auto policy = Platform::ParseAdPolicy(*args.adsText);
+    if (!policy) {
+      error = "--ads: '" + *args.adsText + "' is not one of finish, skip, fail, unavailable";
+      return false;
+    }
+    args.session.adPolicy = *policy;
+  }
+  if (args.session.fps <= 0 || args.session.fps > 1000) {
+    error = "--fps: a frame rate from 1 to 1000";
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+// A crash ends the process as a kill would: no quit step, no flush, no
+// destructors that might write.
+[[noreturn]] void CrashNow() {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(0);
+}
+
+int RunScript(GameSession& session, const Script& script) {
+  ScriptRunner runner(session);
+  switch (runner.Run(script)) {
+    case ScriptRunner::Outcome::Quit: session.Quit(); return 0;
+    case ScriptRunner::Outcome::Crash: CrashNow();
+    case ScriptRunner::Outcome::Failed:
+      // What the game flushed stays; nothing more is written.
+      std::cerr << "slicemint sim: " << runner.error() << "\n";
+      return 1;
+  }
+  return 1;
+}
+
+}  // namespace
+
+int RunSim(SimArgs args) {
+  std::string error;
+  if (!ResolveSessionOptions(args, error)) {
+    std::cerr << "slicemint sim: " << error << "\n";
+    return 2;
+  }
+  // The script is read and checked before the game touches any store.
+  Script script;
+  if (args.scriptPath) {
+    ParseResult parsed = LoadScript(*args.scriptPath);
+    if (!parsed.script) {
+      std::cerr << "slicemint sim: " << parsed.error << "\n";
+      return 2;
+    }
+    script = std::move(*parsed.script);
+  }
+  if (args.bot && !IsKnownBot(*args.bot)) {
+    std::cerr << "slicemint sim: unknown bot '" << *args.bot << "' (known: " << KnownBots() << ")\n";
+    return 2;
+  }
+  GameSession session(args.session);
+  if (!session.Start(error)) {
+    std::cerr << "slicemint sim: " << error << "\n";
+    return 2;
+  }
+  if (args.bot) {
+    RunBot(session, *args.bot, args.hours);
+    if (args.dumpPath && !WriteSnapshot(session, *args.dumpPath, error)) {
+      std::cerr << "slicemint sim: " << error << "\n";
+      return 1;
+    }
+    session.Quit();
+    return 0;
+  }
+  return RunScript(session, script);
+}
+
+}  // namespace App

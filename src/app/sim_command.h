@@ -1,0 +1,25 @@
+#pragma once
+// `slicemint sim`: the game headless, as fast as the machine runs, driven
+// by a script or by a built-in player (a bot).
+#include <optional>
+#include <string>
+
+#include "app/game_session.h"
+
+namespace App {
+
+struct SimArgs {
+  SessionOptions session;
+  std::optional<std::string> scriptPath;  // "-" is standard input
+  std::optional<std::string> bot;
+  double hours = 1.0;
+  std::optional<std::string> dumpPath;  // the bot's dump at the end
+  std::optional<std::string> nowText;   // --now, parsed into session.now
+  std::optional<std::string> adsText;   // --ads, parsed into session.adPolicy
+};
+
+// Parses --now and --ads into the session options; false with a message.
+bool ResolveSessionOptions(SimArgs& args, std::string& error);
+int RunSim(SimArgs args);
+
+}  // namespace App
