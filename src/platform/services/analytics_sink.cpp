@@ -11,7 +11,7 @@ bool AnalyticsSink::Open(const std::filesystem::path& dataDirectory) {
   path_ = dataDirectory / kFileName;
   std::error_code ec;
   std::filesystem::create_directories(dataDirectory, ec);
-  file_.reset(std::fopen(path_.c_str(), "a"));
+  file_.reset(std::fopen(path_.c_str(), "ae"));
   if (!file_) {
     Log::Warning("analytics: cannot open " + path_.string() + "; events are not recorded");
     return false;

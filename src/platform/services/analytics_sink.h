@@ -6,6 +6,7 @@
 // Owns: the open file (opened once, append mode). Listens to: nothing.
 // Raises: nothing. Lives as an engine module so every facade of the run
 // writes to the same file; without Open() events are dropped.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
