@@ -1,0 +1,258 @@
+#include "cutting/diamond_controller.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "cutting/abbreviation_utility.h"
+#include "framework/utilities/tovmar_logger.h"
+#include "levels/game_settings.h"
+#include "persistence/save_system.h"
+#include "platform/input/input.h"
+#include "platform/services/progress_stores.h"
+#include "remote/defaults.h"
+#include "remote/monetization_manager.h"
+#include "remote/remote_records.h"
+#include "remote/remote_variable_manager.h"
+
+namespace Game::Scripts::Play {
+
+namespace {
+
+using TovmarGame::Managers::MonetizationManager;
+using TovmarGame::Managers::MonetizationType;
+using TovmarGame::Managers::PopUpOffer;
+using TovmarGame::Managers::RemoteVariableManager;
+using TovmarGame::Utilities::AbbreviationUtility;
+using TovmarGame::Utilities::TovmarLogger;
+
+// The whole-number part of a non-negative amount, added to a 32-bit total
+// that stops at the largest int instead of overflowing (an idle player
+// passes 2^31 earned).
+int SaturatingAdd(int total, float amount) {
+  const double sum = static_cast<double>(total) + std::trunc(static_cast<double>(amount));
+  if (sum >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (sum <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(sum);
+}
+
+std::string InvariantFloat(float value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+// The built-in list of a kind, for a remote offers list that lacks it.
+std::vector<int> DefaultWaitingDurations(MonetizationType type) {
+  const auto offers = TovmarGame::Managers::ParseRecord<PopUpOffer>(
+      TovmarGame::Utilities::Defaults::RewardedPopUpPeriodTimeAndWaitingDuration);
+  std::vector<int> durations;
+  if (offers)
+    for (const auto& offer : offers->offers)
+      if (offer.monetizationType == type) durations = offer.waitingDurations;
+  return durations;
+}
+
+}  // namespace
+
+int CyclicDuration(const std::vector<int>& durations, int index) {
+  if (durations.empty()) return 0;
+  return durations[static_cast<uint32_t>(index) % durations.size()];
+}
+
+void DiamondController::Start() {
+  _diamondAmount = SaveSystem::Instance()->GetFloatDegree(DiamondId);
+  // A damaged store must not turn every later sum into NaN.
+  if (!std::isfinite(_diamondAmount)) {
+    TovmarLogger::LogWarning("stored money is not a number; starting from 0");
+    _diamondAmount = 0;
+  }
+
+  // The platform-expansion notification joins here once the upgrade events exist.
+  MonetizationManager::OnMonetizationEvent.Subscribe([this](MonetizationType t) { DoubleIncome(t); }, this);
+  MonetizationManager::OnMonetizationEvent.Subscribe([this](MonetizationType t) { OnAllSlotFillDoubleIncome(t); },
+                                                     this);
+  TakeWaitingDurations();
+
+  doubleIncomeTime = static_cast<float>(CyclicDuration(_doubleIncomeWaitingDurations, 0));
+  allFilledEarningTime = static_cast<float>(CyclicDuration(_allFilledEarningWaitingDurations, 0));
+  // Both offer buttons announce these first durations once the pop-up panel exists.
+
+  MonetizationManager::OnMonetizationEvent.Subscribe([this](MonetizationType t) { OnWinLottery(t); }, this);
+
+  auto& preferences = Platform::Services::Preferences();
+  _totalEarn = preferences.GetInt(TotalEarnKey, 0);
+  _totalSpend = preferences.GetInt(TotalSpendKey, 0);
+
+  CalculateTransaction();
+}
+
+void DiamondController::TakeWaitingDurations() {
+  const auto& offers = RemoteVariableManager::Instance()->rewardedPopUpPeriodAndWaitingDuration.offers;
+  _doubleIncomeWaitingDurations.clear();
+  _allFilledEarningWaitingDurations.clear();
+  for (const auto& offer : offers) {
+    if (offer.monetizationType == MonetizationType::DoubleIncome) _doubleIncomeWaitingDurations = offer.waitingDurations;
+    if (offer.monetizationType == MonetizationType::Slot) _allFilledEarningWaitingDurations = offer.waitingDurations;
+  }
+  // A remote list without these kinds (or with an empty list) would leave
+  // nothing to walk: such a boost plays with its built-in durations.
+  if (_doubleIncomeWaitingDurations.empty()) {
+    TovmarLogger::LogWarning("no double-income durations in the remote offers; using the built-in ones");
+    _doubleIncomeWaitingDurations = DefaultWaitingDurations(MonetizationType::DoubleIncome);
+  }
+  if (_allFilledEarningWaitingDurations.empty()) {
+    TovmarLogger::LogWarning("no all-slots-filled durations in the remote offers; using the built-in ones");
+    _allFilledEarningWaitingDurations = DefaultWaitingDurations(MonetizationType::Slot);
+  }
+}
+
+void DiamondController::ChangeDiamondAmount(float changeAmount, bool isDouble) {
+  // A NaN or infinite change (a bad remote factor upstream) would poison the
+  // stored money for good.
+  if (!std::isfinite(changeAmount)) {
+    TovmarLogger::LogWarning("ignored a money change that is not a finite number");
+    return;
+  }
+  if (isDouble && (_isDoubleIncomeEarning || _isAllFilledEarning)) changeAmount *= 2;
+
+  const float sum = _diamondAmount + changeAmount;
+  _diamondAmount = std::isfinite(sum) ? sum : std::copysign(FLT_MAX, sum);
+  ShowAmount();
+  SaveSystem::Instance()->SetFloatDegree(DiamondId, _diamondAmount);
+  OnDiamondAmountChanged.Raise();
+
+  AddToTotals(changeAmount);
+  auto& preferences = Platform::Services::Preferences();
+  preferences.SetInt(TotalSpendKey, _totalSpend);
+  preferences.SetInt(TotalEarnKey, _totalEarn);
+}
+
+void DiamondController::AddToTotals(float changeAmount) {
+  if (changeAmount < 0) {
+    _totalSpend = SaturatingAdd(_totalSpend, -changeAmount);
+  } else {
+    _totalEarn = SaturatingAdd(_totalEarn, changeAmount);
+  }
+}
+
+void DiamondController::ShowAmount() {
+  // A blank, then the short form.
+  _label.clear();
+  _label.push_back(' ');
+  _label += AbbreviationUtility::AbbreviateNumber(_diamondAmount);
+  if (Platform::UI::Text* label = diamondText.get()) label->text = _label;
+}
+
+void DiamondController::OnChangeCustomerDiamond() { OnCustomerAddDiamond.Raise(); }
+
+// The rewarded advertisement of each claim ("double_income_rewarded_event",
+// "full_slot_double_income_event", "lottery_event") is asked for here once
+// the ads manager exists; its outcome reaches the On...Rewarded methods.
+void DiamondController::DoubleIncome(MonetizationType type) {
+  if (type != MonetizationType::DoubleIncome) return;
+}
+
+void DiamondController::OnAllSlotFillDoubleIncome(MonetizationType type) {
+  if (type != MonetizationType::Slot) return;
+}
+
+void DiamondController::OnWinLottery(MonetizationType type) {
+  if (type != MonetizationType::Lottery) return;
+}
+
+void DiamondController::OnDoubleIncomeRewarded(bool finished) {
+  if (!finished) return;
+  StartCoroutine(DoubleIncomeRoutine());
+}
+
+void DiamondController::OnAllSlotFillRewarded(bool finished) {
+  if (!finished) return;
+  StartCoroutine(AllFilledEarningRoutine());
+}
+
+void DiamondController::OnLotteryRewarded(bool finished) {
+  if (!finished) return;
+  // A negative multiplier from the remote configuration must not turn the
+  // prize into a charge.
+  ChangeDiamondAmount(std::max(bonusPrice, 0.0f), false);
+}
+
+Platform::Routine DiamondController::DoubleIncomeRoutine() {
+  _isDoubleIncomeEarning = true;
+  doubleIncomeTime = static_cast<float>(CyclicDuration(_doubleIncomeWaitingDurations, _doubleIncomeWaitingDurationIndex));
+  ++_doubleIncomeWaitingDurationIndex;
+  // The offer button's countdown and the cylinders' glow for doubleIncomeTime
+  // start here once the pop-up panel and the cylinder line exist.
+  co_await Platform::WaitForSeconds(doubleIncomeTime);
+  _isDoubleIncomeEarning = false;
+  doubleIncomeTime = static_cast<float>(CyclicDuration(_doubleIncomeWaitingDurations, _doubleIncomeWaitingDurationIndex));
+  // The offer button then announces the next duration (pop-up panel).
+}
+
+Platform::Routine DiamondController::AllFilledEarningRoutine() {
+  _isAllFilledEarning = true;
+  // The scheduler's double-income countdown pauses here, and the offer
+  // button, the cylinders' glow and the pop-up countdown start, once the
+  // offer scheduler, the pop-up panel and the cylinder line exist.
+  allFilledEarningTime =
+      static_cast<float>(CyclicDuration(_allFilledEarningWaitingDurations, _allFilledEarningWaitingDurationIndex));
+  ++_allFilledEarningWaitingDurationIndex;
+  co_await Platform::WaitForSeconds(allFilledEarningTime);
+  _isAllFilledEarning = false;
+  allFilledEarningTime =
+      static_cast<float>(CyclicDuration(_allFilledEarningWaitingDurations, _allFilledEarningWaitingDurationIndex));
+  // The scheduler resumes and the button announces the next duration here.
+}
+
+void DiamondController::OnExpandPlatform() {
+  if (_isAllFilledEarning) _isAllFilledEarning = false;
+}
+
+void DiamondController::CalculateTransaction() {
+  const auto* settings = TovmarGame::Settings::GameSettings::Current();
+  if (!settings) {
+    TovmarLogger::LogWarning("no GameSettings asset; the play-transaction snapshot is off");
+    return;
+  }
+  // A period of 0 would send a snapshot every frame for ever.
+  if (settings->playTransactionDuration <= 0) {
+    TovmarLogger::LogWarning("GameSettings.playTransactionDuration is not positive; the snapshot is off");
+    return;
+  }
+  Invoke("TriggerPlayTransaction", static_cast<float>(settings->playTransactionDuration),
+         [this] { TriggerPlayTransaction(); });
+}
+
+void DiamondController::TriggerPlayTransaction() {
+  CalculateTransaction();
+  // "play_transaction" goes to the main analytics service here, with
+  // PlayTransactionParameters(play minutes), once the analytics manager and
+  // the game manager's play clock exist.
+}
+
+std::vector<std::pair<std::string, std::string>> DiamondController::PlayTransactionParameters(float minutes) const {
+  return {
+      {std::string(MinuteKey), InvariantFloat(minutes)},
+      {std::string(CurrentMoneyKey), InvariantFloat(_diamondAmount)},
+      {std::string(TotalEarnKey), std::to_string(_totalEarn)},
+      {std::string(TotalSpendKey), std::to_string(_totalSpend)},
+  };
+}
+
+void DiamondController::LateUpdate() {
+  // Developer shortcuts: a million, or down to exactly 1.
+  if (Platform::Input::GetKeyDown(Platform::KeyCode::A)) {
+    ChangeDiamondAmount(1000000, false);
+  } else if (Platform::Input::GetKeyDown(Platform::KeyCode::B)) {
+    ChangeDiamondAmount(-(_diamondAmount - 1), false);
+  }
+}
+
+void DiamondController::OnDestroy() { MonetizationManager::OnMonetizationEvent.UnsubscribeAll(this); }
+
+}  // namespace Game::Scripts::Play
