@@ -44,8 +44,11 @@ void CollectRootCanvases(std::vector<Canvas*>& out) {
   out.clear();
   for (auto& scene : Engine::Current().scenes()) scene->FindAll<Canvas>(out, false);
   std::erase_if(out, [](Canvas* c) { return !c->enabled() || !c->isRootCanvas(); });
-  std::stable_sort(out.begin(), out.end(),
-                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // Insertion sort: stable, and unlike std::stable_sort it never takes a
+  // buffer from the heap (this runs on every pointer raycast).
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && out[j - 1]->sortingOrder > out[j]->sortingOrder; --j)
+      std::swap(out[j - 1], out[j]);
 }
 
 }  // namespace Platform::UI

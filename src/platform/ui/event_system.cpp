@@ -93,7 +93,9 @@ void EventSystem::ProcessMouse() {
   } else if (in.GetMouseButtonUp(0)) {
     Release(p, pos, false);
     Hover(p, RaycastAt(pos));  // the mouse stays where it is
-  } else {
+  } else if (pos != p.data.position || p.press) {
+    // A resting mouse over a resting UI keeps what it hovers; raycasting it
+    // every frame would be most of a headless frame's cost.
     Move(p, pos);
   }
 }

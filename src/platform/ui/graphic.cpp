@@ -15,7 +15,7 @@ float Graphic::drawnAlpha() const { return color.a * CanvasGroup::Resolve(gameOb
 
 bool Graphic::Raycast(Vector2 screenPos) const {
   const RectTransform* rt = rectTransform();
-  return rt && rt->ContainsScreenPoint(screenPos);
+  return rt && Raycast(screenPos, rt->screenRect());
 }
 
 }  // namespace Platform::UI

@@ -7,6 +7,7 @@
 // the canvas groups above it for the drawn alpha.
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/ui/rect.h"
 
 namespace Platform::UI {
 
@@ -22,8 +23,11 @@ class Graphic : public Component {
   Canvas* canvas() const;
   // Colour alpha times every canvas group's alpha above.
   float drawnAlpha() const;
-  // Whether the graphic catches a pointer at this screen point (its rect).
-  virtual bool Raycast(Vector2 screenPos) const;
+  // Whether the graphic catches a pointer at this screen point.
+  bool Raycast(Vector2 screenPos) const;
+  // The same when the caller already knows the graphic's screen rect; a
+  // graphic with a shape of its own overrides this (the default is the rect).
+  virtual bool Raycast(Vector2 screenPos, const Rect& screenRect) const { return screenRect.Contains(screenPos); }
 };
 
 }  // namespace Platform::UI

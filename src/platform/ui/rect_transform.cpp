@@ -25,23 +25,45 @@ bool RectTransform::isCanvasRoot() const {
 }
 
 Rect RectTransform::layoutRect() const {
+  if (isCanvasRoot()) return RootPlacement(GetComponent<Canvas>()->size()).layout;
   Rect parent;
-  if (isCanvasRoot()) {
-    const Vector2 s = GetComponent<Canvas>()->size();
-    return {0, 0, s.x, s.y};
-  }
   if (const RectTransform* p = parentRect()) {
     parent = p->layoutRect();
   } else if (const Canvas* c = canvas()) {
-    const Vector2 s = c->size();
-    parent = {0, 0, s.x, s.y};
+    parent = RootPlacement(c->size()).layout;
   }
+  return LayoutIn(parent);
+}
+
+Rect RectTransform::LayoutIn(const Rect& parent) const {
   const Vector2 span = (anchorMax - anchorMin) * parent.size();
   const Vector2 size = span + sizeDelta;
   const Vector2 anchorAtPivot = anchorMin + (anchorMax - anchorMin) * pivot;
   const Vector2 pivotPoint = parent.min() + anchorAtPivot * parent.size() + anchoredPosition;
   const Vector2 min = pivotPoint - pivot * size;
   return {min.x, min.y, size.x, size.y};
+}
+
+RectTransform::Placement RectTransform::PlacementIn(const Placement& parent,
+                                                    const RectTransform* parentElement) const {
+  Affine toCanvas = parent.toCanvas;
+  if (parentElement) {
+    const Affine pScale = parentElement->OwnScale(parent.layout);
+    toCanvas = {toCanvas.scale * pScale.scale, toCanvas.scale * pScale.offset + toCanvas.offset};
+  }
+  return {LayoutIn(parent.layout), toCanvas};
+}
+
+Rect RectTransform::CanvasRectAt(const Placement& at) const {
+  const Vector3 s3 = transform()->localScale();
+  const Vector2 s{s3.x, s3.y};
+  const Vector2 pivotPoint = at.layout.min() + pivot * at.layout.size();
+  const Affine own{s, pivotPoint - pivotPoint * s};
+  const Vector2 a = at.toCanvas.Apply(own.Apply(at.layout.min()));
+  const Vector2 b = at.toCanvas.Apply(own.Apply(at.layout.max()));
+  // A negative scale mirrors the rect; keep min at the bottom left.
+  const Vector2 lo = glm::min(a, b), hi = glm::max(a, b);
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 RectTransform::Affine RectTransform::OwnScale(const Rect& layout) const {
@@ -61,16 +83,7 @@ RectTransform::Affine RectTransform::ParentToCanvas() const {
   return {outer.scale * pScale.scale, outer.scale * pScale.offset + outer.offset};
 }
 
-Rect RectTransform::canvasRect() const {
-  const Rect layout = layoutRect();
-  const Affine own = OwnScale(layout);
-  const Affine outer = ParentToCanvas();
-  Vector2 a = outer.Apply(own.Apply(layout.min()));
-  Vector2 b = outer.Apply(own.Apply(layout.max()));
-  // A negative scale mirrors the rect; keep min at the bottom left.
-  const Vector2 lo = glm::min(a, b), hi = glm::max(a, b);
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
+Rect RectTransform::canvasRect() const { return CanvasRectAt({layoutRect(), ParentToCanvas()}); }
 
 Rect RectTransform::screenRect() const {
   const Rect r = canvasRect();

@@ -48,12 +48,29 @@ class RectTransform : public Component {
   Canvas* canvas() const;
   RectTransform* parentRect() const;
 
- private:
+  // Layout math for a walk down the tree that already knows the parent:
+  // where an element sits (its layout rect) and the map from the space of
+  // that rect to canvas units (the scales of everything above it).
   struct Affine {
     Vector2 scale{1, 1};
     Vector2 offset{0, 0};
     Vector2 Apply(Vector2 p) const { return p * scale + offset; }
   };
+  struct Placement {
+    Rect layout;
+    Affine toCanvas;
+  };
+  // The placement of a canvas root covering a canvas of this size.
+  static Placement RootPlacement(Vector2 canvasSize) { return {{0, 0, canvasSize.x, canvasSize.y}, {}}; }
+  // This element's placement inside a parent element placed at `parent`
+  // (null for the canvas root, whose own scale does not count). Not for the
+  // canvas root itself: its placement is RootPlacement.
+  Placement PlacementIn(const Placement& parent, const RectTransform* parentElement) const;
+  // The canvas rect of this element (not a canvas root) at `placement`.
+  Rect CanvasRectAt(const Placement& placement) const;
+
+ private:
+  Rect LayoutIn(const Rect& parentLayout) const;
   // Maps the space layoutRect() is in to canvas units.
   Affine ParentToCanvas() const;
   // This element's scale about its pivot, as a map of its layout space.
