@@ -5,8 +5,6 @@
 
 namespace TovmarGame::Settings {
 
-GameSettings* GameSettings::Current() { return Platform::ResourceStore::Current().Load<GameSettings>("GameSettings"); }
-
 std::unique_ptr<Platform::SettingsAsset> GameSettings::FromJson(const nlohmann::json& j) {
   auto s = std::make_unique<GameSettings>();
   using Json::Read;

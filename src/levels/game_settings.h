@@ -10,7 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/math.h"
-#include "platform/scenes/settings_asset.h"
+#include "framework/settings/base_settings.h"
 
 namespace Platform {
 class ResourceStore;
@@ -18,7 +18,7 @@ class ResourceStore;
 
 namespace TovmarGame::Settings {
 
-class GameSettings : public Platform::SettingsAsset {
+class GameSettings : public BaseSettings<GameSettings> {
  public:
   Platform::Vector2 playerTransformClamp{0, 0};
   float followerSpeed = 0;
@@ -37,8 +37,6 @@ class GameSettings : public Platform::SettingsAsset {
   float coinButtonHoldRepeatTimeDecreaseRatio = 0;
   int maxCoinCountOnStack = 0;
 
-  // The asset of the run, or null when there is none.
-  static GameSettings* Current();
   static std::unique_ptr<Platform::SettingsAsset> FromJson(const nlohmann::json& j);
   static void Register(Platform::ResourceStore& store);
 };

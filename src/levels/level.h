@@ -1,0 +1,44 @@
+#pragma once
+// The component at the root of every level template. Moves through its
+// states as the level flow goes and announces each change on its channels.
+//
+// Owns: its state. Listens to: the first touch (through a listener of the
+// input manager's channel, bound in the scene). Raises: onLevelLoad when it
+// starts, onLevelStart on the first touch; the other channels are raised by
+// the level manager's state changes.
+#include "levels/level_events.h"
+#include "platform/core/component.h"
+
+namespace TovmarGame::Managers {
+
+class Level : public Platform::Component {
+ public:
+  enum class State {
+    NotLoaded = 0,
+    Loaded = 1,
+    Started = 2,
+    BeforeSuccess = 3,
+    Succeed = 4,
+    BeforeFail = 5,
+    Failed = 6,
+  };
+
+  LevelEvents levelEvents;
+  bool hasLevelBeforeSuccess = true;
+  bool hasLevelBeforeFail = true;
+  State state = State::NotLoaded;
+
+  bool IsFinished() const {
+    return state == State::BeforeSuccess || state == State::Succeed || state == State::BeforeFail ||
+           state == State::Failed;
+  }
+
+  void Start() override;
+  void OnFirstTouch();
+  void OnLevelBeforeSuccess();
+  void OnLevelBeforeFail();
+};
+
+const char* ToString(Level::State state);
+
+}  // namespace TovmarGame::Managers
