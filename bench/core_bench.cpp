@@ -3,6 +3,7 @@
 // the global operator new below: a running game should make none.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -103,6 +104,26 @@ void BM_TweensFrame(benchmark::State& state) {
   state.counters["running"] = static_cast<double>(tweens.activeCount());
 }
 BENCHMARK(BM_TweensFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Frames while objects wait for a delayed Destroy and components repeat a
+// delayed call: the waiting itself must not allocate.
+void BM_FrameWithPendingDestroysAndRepeatingCalls(benchmark::State& state) {
+  Engine engine;
+  for (int i = 0; i < 100; ++i) {
+    GameObject* go = CreateGameObject("coin");
+    Destroy(go, 1e6f);
+    Spinner* s = go->AddComponent<Spinner>();
+    // Captures bigger than std::function's inline buffer.
+    std::array<float*, 4> targets{&s->angle, &s->angle, &s->angle, &s->angle};
+    s->InvokeRepeating("Spin", 0.0f, kFrame / 2, [targets] { *targets[0] += 1; });
+  }
+  for (int i = 0; i < 3; ++i) engine.Tick(kFrame);
+  AllocationCounter allocations(state);
+  allocations.Begin();
+  for (auto _ : state) engine.Tick(kFrame);
+  allocations.End();
+}
+BENCHMARK(BM_FrameWithPendingDestroysAndRepeatingCalls);
 
 struct Worker : Component {};
 

@@ -52,15 +52,17 @@ void DelayedCalls::Step() {
       continue;
     }
     if (calls_[i].due > time_.time) continue;
-    std::function<void()> fn;
     if (calls_[i].repeatRate < 0) {
       calls_[i].cancelled = true;
-      fn = std::move(calls_[i].call);
-    } else {
-      calls_[i].due += std::max(calls_[i].repeatRate, 1e-4f);
-      fn = calls_[i].call;
+      std::function<void()> fn = std::move(calls_[i].call);
+      if (fn) fn();
+      continue;
     }
-    if (fn) fn();
+    // A repeating call runs in place, not from a copy (a copy may allocate
+    // every time): the deque keeps it where it is while calls are added, and
+    // cancelling only marks it until the pass ends.
+    calls_[i].due += std::max(calls_[i].repeatRate, 1e-4f);
+    if (calls_[i].call) calls_[i].call();
   }
   inPass_ = false;
   std::erase_if(calls_, [](const Call& c) { return c.cancelled; });

@@ -259,7 +259,9 @@ void Engine::Tick(float dt) {
 }
 
 void Engine::EndOfFrame() {
-  if (!pendingDestroy_.empty()) {
+  // Objects waiting for a delayed Destroy cost nothing until one is due.
+  const auto isDue = [this](const PendingDestroy& p) { return p.at <= time_.time; };
+  if (std::any_of(pendingDestroy_.begin(), pendingDestroy_.end(), isDue)) {
     std::vector<PendingDestroy> due;
     std::vector<PendingDestroy> later;
     for (auto& p : pendingDestroy_) (p.at <= time_.time ? due : later).push_back(p);

@@ -61,5 +61,17 @@ TEST_F(DelayedCallTest, CancelByNameAndByOwnerDestruction) {
   EXPECT_EQ(b, 3);
 }
 
+TEST_F(DelayedCallTest, RepeatingCallMayCancelItselfAndScheduleMoreWhileRunning) {
+  int runs = 0, scheduled = 0;
+  caller->InvokeRepeating("tick", 0.1f, 0.1f, [&] {
+    ++runs;
+    for (int i = 0; i < 40; ++i) caller->Invoke("echo", 0, [&] { ++scheduled; });
+    if (runs == 2) caller->CancelInvoke("tick");
+  });
+  for (int i = 0; i < 5; ++i) engine.Tick(0.1f);
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(scheduled, 80);
+}
+
 }  // namespace
 }  // namespace Platform

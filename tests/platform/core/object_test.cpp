@@ -73,15 +73,21 @@ TEST_F(DestroyTest, DestroyingAComponentKeepsItsObject) {
 TEST_F(DestroyTest, DelayedDestroyFollowsScaledTime) {
   GameObject* go = CreateGameObject("coin");
   Ref<GameObject> ref = go;
+  Ref<GameObject> soon = CreateGameObject("spark");
+  Ref<GameObject> later = CreateGameObject("pipe");
+  Destroy(later, 10.0f);
   Destroy(go, 0.5f);
+  Destroy(soon, 0.25f);
   engine.Tick(0.25f);
   EXPECT_TRUE(ref);
+  EXPECT_FALSE(soon);
   Time::SetTimeScale(0);
   engine.Tick(1.0f);
   EXPECT_TRUE(ref);
   Time::SetTimeScale(1);
   engine.Tick(0.25f);
   EXPECT_FALSE(ref);
+  EXPECT_TRUE(later);
 }
 
 TEST_F(DestroyTest, RefToAnObjectNeverSetOrResetReadsNull) {
