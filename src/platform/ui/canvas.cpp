@@ -25,6 +25,14 @@ Vector2 Canvas::size() const {
 
 void Canvas::Awake() { EventSystem::current(); }
 
+void Canvas::OnEnable() { EventSystem::current().RegisterCanvas(this); }
+
+void Canvas::OnDisable() {
+  // The event system may already be gone while the engine shuts down.
+  if (Engine::HasCurrent())
+    if (EventSystem* events = Engine::Current().FindModule<EventSystem>()) events->UnregisterCanvas(this);
+}
+
 bool Canvas::isRootCanvas() const {
   for (Transform* t = transform()->parent(); t; t = t->parent())
     if (t->gameObject()->GetComponent<Canvas>()) return false;
@@ -42,13 +50,17 @@ Canvas* RootCanvasOf(const GameObject* go) {
 
 void CollectRootCanvases(std::vector<Canvas*>& out) {
   out.clear();
-  for (auto& scene : Engine::Current().scenes()) scene->FindAll<Canvas>(out, false);
-  std::erase_if(out, [](Canvas* c) { return !c->enabled() || !c->isRootCanvas(); });
-  // Insertion sort: stable, and unlike std::stable_sort it never takes a
-  // buffer from the heap (this runs on every pointer raycast).
+  for (Canvas* c : EventSystem::current().canvases())
+    if (c->IsAlive() && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
+  // Equal sort orders stack in creation order. Insertion sort: there are few
+  // canvases, and unlike std::stable_sort it never takes a heap buffer (this
+  // runs on every pointer raycast).
+  auto below = [](const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->GetInstanceID() < b->GetInstanceID();
+  };
   for (size_t i = 1; i < out.size(); ++i)
-    for (size_t j = i; j > 0 && out[j - 1]->sortingOrder > out[j]->sortingOrder; --j)
-      std::swap(out[j - 1], out[j]);
+    for (size_t j = i; j > 0 && below(out[j], out[j - 1]); --j) std::swap(out[j - 1], out[j]);
 }
 
 }  // namespace Platform::UI

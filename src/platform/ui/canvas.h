@@ -34,12 +34,16 @@ class Canvas : public Component {
 
   // A UI without an event system could not be pressed: the first canvas makes one.
   void Awake() override;
+  // Enabled canvases are listed with the event system, so a raycast never
+  // has to search the whole world for them.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 // The top-most canvas above an object, or null when it is not in a UI tree.
 Canvas* RootCanvasOf(const GameObject* go);
 
-// Active root canvases of every loaded scene, bottom first (draw order).
+// Enabled root canvases of every loaded scene, bottom first (draw order).
 // Fills `out` (cleared first) so a caller can keep its capacity.
 void CollectRootCanvases(std::vector<Canvas*>& out);
 

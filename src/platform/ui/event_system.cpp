@@ -27,6 +27,12 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
   selecting_ = false;
 }
 
+void EventSystem::RegisterCanvas(Canvas* c) {
+  if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
+}
+
+void EventSystem::UnregisterCanvas(Canvas* c) { std::erase(canvases_, c); }
+
 GameObject* EventSystem::RaycastAt(Vector2 screenPos) {
   return RaycastUI(screenPos, scratch_).gameObject();
 }

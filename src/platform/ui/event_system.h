@@ -37,6 +37,11 @@ class EventSystem : public EngineModule {
   // The element under a pointer as of this frame, or null.
   GameObject* pointerEnter(int pointerId = kMousePointerId) const;
 
+  // Enabled canvases (kept by Canvas itself).
+  const std::vector<Canvas*>& canvases() const { return canvases_; }
+  void RegisterCanvas(Canvas* c);
+  void UnregisterCanvas(Canvas* c);
+
   // A disabled event system delivers nothing (touches still reach Input).
   bool enabled = true;
 
@@ -60,6 +65,7 @@ class EventSystem : public EngineModule {
 
   std::vector<Pointer> pointers_;
   std::vector<Canvas*> scratch_;
+  std::vector<Canvas*> canvases_;
   Ref<GameObject> selected_;
   bool selecting_ = false;  // inside a select/deselect callback
 };
