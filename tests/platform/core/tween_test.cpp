@@ -205,6 +205,35 @@ TEST_F(TweenTest, YoyoSequencePlaysItsChildrenBack) {
   EXPECT_FALSE(s.IsActive());
 }
 
+TEST_F(TweenTest, NestedSequenceAndLoopingChildRestartWithTheirParent) {
+  GameObject* go = Make("seq");
+  float a = 0, b = 0;
+  int childSteps = 0;
+  Sequence inner = Tweens::Sequence();
+  inner.Append(Tweens::To(go, [&] { return a; }, [&](float x) { a = x; }, 1.0f, 0.25f)
+                   .SetEase(Ease::Linear)
+                   .SetLoops(2, LoopType::Yoyo)
+                   .OnStepComplete([&] { ++childSteps; }));
+  Sequence outer = Tweens::Sequence();
+  outer.Append(inner)
+      .Append(Tweens::To(go, [&] { return b; }, [&](float x) { b = x; }, 1.0f, 0.5f).SetEase(Ease::Linear));
+  outer.SetLoops(2);
+  EXPECT_FLOAT_EQ(outer.Duration(false), 1.0f);
+  Run(1);
+  EXPECT_FLOAT_EQ(a, 1.0f);
+  Run(1);
+  EXPECT_FLOAT_EQ(a, 0.0f);
+  Run(1);
+  EXPECT_FLOAT_EQ(b, 0.5f);
+  Run(2);  // 1.25: the second loop, everything back at its start and moving again
+  EXPECT_FLOAT_EQ(a, 1.0f);
+  EXPECT_FLOAT_EQ(b, 0.0f);
+  Run(3);
+  EXPECT_FLOAT_EQ(b, 1.0f);
+  EXPECT_EQ(childSteps, 4);
+  EXPECT_FALSE(outer.IsActive());
+}
+
 TEST_F(TweenTest, KillByTargetStopsOnlyThatTargetsTweens) {
   GameObject* a = Make("a");
   GameObject* b = Make("b");
