@@ -145,6 +145,26 @@ TEST_F(EventSystemTest, MouseDrivesThePointerWhenThereAreNoTouches) {
   EXPECT_EQ(clicks, std::vector<std::string>{"b"});
 }
 
+// What a game component sees in Update in the frame a touch begins.
+struct FirstTouchProbe : Component {
+  std::vector<bool> onInterface;
+  void Update() override {
+    const auto& in = Engine::Current().Module<InputModule>();
+    if (in.touchCount() == 0 || in.GetTouch(0).phase != TouchPhase::Began) return;
+    onInterface.push_back(EventSystem::current().currentSelectedGameObject() != nullptr);
+  }
+};
+
+TEST_F(EventSystemTest, UpdateSeesTheSelectionOfTheTouchThatJustBegan) {
+  GameObject* canvas = MakeCanvas();
+  Button* b = MakeButton(canvas, "b");
+  auto* probe = scene->CreateGameObject("probe")->AddComponent<FirstTouchProbe>();
+  TapAt(CentrePx(b));
+  TapAt(Px({540, 1800}));
+  TapAt(CentrePx(b));
+  EXPECT_EQ(probe->onInterface, (std::vector<bool>{true, false, true}));
+}
+
 struct Recorder : Component, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler {
   std::vector<std::string> log;
   void OnPointerDown(const PointerEventData&) override { log.push_back("down"); }
