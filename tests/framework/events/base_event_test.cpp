@@ -95,8 +95,8 @@ TEST(EventChannel, GameEventRaisesWithoutPayload) {
 }
 
 TEST(EventListenerComponent, RegistersWhileEnabledAndPassesItemsToItsResponse) {
+  Events::FloatEvent channel;  // channels outlive the scenes
   Platform::Engine engine;
-  Events::FloatEvent channel;
   Platform::GameObject* go = Platform::CreateGameObject("listener");
   go->SetActive(false);
   auto* listener = go->AddComponent<Listeners::FloatEventListener>();
@@ -129,8 +129,8 @@ TEST(EventListenerComponent, WithoutChannelDoesNothing) {
 }
 
 TEST(EventListenerComponent, ChangingTheChannelMovesTheRegistration) {
+  Events::IntEvent first, second;  // channels outlive the scenes
   Platform::Engine engine;
-  Events::IntEvent first, second;
   auto* listener = Platform::CreateGameObject("l")->AddComponent<Listeners::IntEventListener>();
   listener->SetGameEvent(&first);
   EXPECT_EQ(first.ListenerCount(), 1u);
