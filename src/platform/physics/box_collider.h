@@ -8,7 +8,10 @@ namespace Platform {
 class BoxCollider : public Collider {
  public:
   const Vector3& size() const { return size_; }
-  void SetSize(const Vector3& s) { size_ = s; }
+  void SetSize(const Vector3& s) {
+    size_ = s;
+    ReshapedLocally();
+  }
   WorldShape ComputeWorldShape() const override;
 
  private:

@@ -1,46 +1,38 @@
 #pragma once
-// Sort-and-sweep over world bounds. Colliders are split into those that move
-// with a body and those that do not; only pairs with at least one moving
-// collider can raise messages, so still-still pairs are never visited. The
-// lists stay sorted from step to step (insertion sort on nearly sorted data)
-// and all buffers are kept, so a steady step allocates nothing.
-#include <cstdint>
+// Finds the collider pairs whose world bounds overlap. Colliders are split
+// into those that move with a body and those that do not; only pairs with at
+// least one moving collider can raise messages, so still-still pairs are
+// never visited. Still colliders sit in a grid that is rebuilt only when one
+// of them moved; moving colliders get a fresh grid every step and look up
+// both. Buffers are kept, so a steady step allocates nothing.
 #include <vector>
 
 #include "platform/physics/bounds.h"
+#include "platform/physics/uniform_grid.h"
 
 namespace Platform {
 
 struct SlotPair {
-  int a;  // always a moving collider
+  int a;  // a moving collider
   int b;
 };
 
 class BroadPhase {
  public:
-  // Replaces the members; the next FindPairs sorts from scratch.
+  // Replaces the members.
   void Reset(const std::vector<int>& movingSlots, const std::vector<int>& stillSlots);
-  // Pairs of slots whose bounds overlap. boundsBySlot is indexed by slot.
-  void FindPairs(const std::vector<Bounds>& boundsBySlot, std::vector<SlotPair>& out);
+  // Pairs of slots whose bounds overlap. boundsBySlot is indexed by slot;
+  // stillMoved says whether any still collider's bounds changed.
+  void FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMoved, std::vector<SlotPair>& out);
 
  private:
-  struct Entry {
-    float min;
-    float max;
-    int slot;
-  };
-  void ChooseAxis(const std::vector<Bounds>& boundsBySlot);
-  void Refresh(std::vector<Entry>& list, const std::vector<Bounds>& boundsBySlot) const;
-  static void Sort(std::vector<Entry>& list, bool fromScratch);
-  static void Scan(std::vector<Entry>& active, const Entry& e, bool eIsMoving,
-                   const std::vector<Bounds>& boundsBySlot, std::vector<SlotPair>& out);
+  void PairMoving(size_t index, std::vector<SlotPair>& out) const;
 
-  std::vector<Entry> moving_;
-  std::vector<Entry> still_;
-  std::vector<Entry> activeMoving_;
-  std::vector<Entry> activeStill_;
-  int axis_ = 0;
-  bool resort_ = true;
+  std::vector<GridItem> moving_;
+  std::vector<GridItem> still_;
+  UniformGrid movingGrid_;
+  UniformGrid stillGrid_;
+  bool stillStale_ = true;
 };
 
 }  // namespace Platform

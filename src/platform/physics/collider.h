@@ -3,6 +3,8 @@
 // enabled and its object is active in the hierarchy: it registers with
 // PhysicsWorld in OnEnable and leaves it in OnDisable. Its layer is its
 // object's layer; its body is the nearest Rigidbody on its object or above.
+#include <cstdint>
+
 #include "platform/core/component.h"
 #include "platform/physics/bounds.h"
 #include "platform/physics/world_shape.h"
@@ -17,7 +19,10 @@ class Collider : public Component {
   bool isTrigger() const { return isTrigger_; }
   void SetIsTrigger(bool on) { isTrigger_ = on; }
   const Vector3& center() const { return center_; }
-  void SetCenter(const Vector3& c) { center_ = c; }
+  void SetCenter(const Vector3& c) {
+    center_ = c;
+    ReshapedLocally();
+  }
   int layer() const;
 
   // The body this collider moves with (null for a static collider). Follows
@@ -33,12 +38,20 @@ class Collider : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  // Counts changes of the local shape (centre, size, radius), so that the
+  // world re-places a shape only when it or its transform changed.
+  uint32_t shapeRevision() const { return shapeRevision_; }
+
+ protected:
+  void ReshapedLocally() { ++shapeRevision_; }
+
  private:
   friend class PhysicsWorld;
   bool isTrigger_ = false;
   Vector3 center_{0, 0, 0};
   Rigidbody* body_ = nullptr;  // kept by PhysicsWorld
   int slot_ = -1;              // index in PhysicsWorld while registered
+  uint32_t shapeRevision_ = 0;
 };
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
@@ -114,9 +115,9 @@ void PhysicsWorld::Unregister(Rigidbody* rb) {
 void PhysicsWorld::OnFixedStep(float dt) {
   FlushPendingExits();
   IntegrateBodies(dt);
-  PlaceShapes();
+  const bool stillMoved = PlaceShapes();
   if (membershipDirty_) RebuildBroadPhase();
-  broadPhase_.FindPairs(slotBounds_, candidates_);
+  broadPhase_.FindPairs(slotBounds_, stillMoved, candidates_);
   ResolveRestingContacts();
   FindTriggerPairs();
   CollectMessages();
@@ -133,13 +134,21 @@ void PhysicsWorld::IntegrateBodies(float dt) {
   }
 }
 
-void PhysicsWorld::PlaceShapes() {
+bool PhysicsWorld::PlaceShapes() {
+  bool stillMoved = false;
   bodyFirstSlot_.assign(bodies_.size(), -1);
   for (size_t i = 0; i < slots_.size(); ++i) {
     Slot& s = slots_[i];
     if (!s.collider) continue;
     const Collider* c = s.collider;
-    s.shape = c->ComputeWorldShape();
+    const Matrix4& m = c->transform()->localToWorldMatrix();
+    if (!s.placed || c->shapeRevision() != s.placedRevision || std::memcmp(&m, &s.placedBy, sizeof m) != 0) {
+      s.shape = c->ComputeWorldShape();
+      s.placedBy = m;
+      s.placedRevision = c->shapeRevision();
+      s.placed = true;
+      if (!c->body_) stillMoved = true;
+    }
     s.layer = c->layer();
     s.trigger = c->isTrigger();
     s.body = c->body_;
@@ -152,6 +161,7 @@ void PhysicsWorld::PlaceShapes() {
     }
     slotBounds_[i] = s.shape.bounds;
   }
+  return stillMoved;
 }
 
 void PhysicsWorld::RebuildBroadPhase() {
@@ -192,6 +202,7 @@ void PhysicsWorld::PushBody(int slot, const Penetration& p) {
   for (int s = bodyFirstSlot_[rb->slot_]; s >= 0; s = slots_[s].nextOfBody) {
     slots_[s].shape.Translate(push);
     slotBounds_[s] = slots_[s].shape.bounds;
+    slots_[s].placed = false;  // the transform moved under it
   }
 }
 

@@ -76,6 +76,9 @@ class PhysicsWorld : public EngineModule {
     Collider* collider = nullptr;  // null while free
     Rigidbody* body = nullptr;
     WorldShape shape;
+    Matrix4 placedBy{0.0f};  // the transform the shape was placed with
+    uint32_t placedRevision = 0;
+    bool placed = false;
     int nextOfBody = -1;  // next slot moving with the same body
     int layer = 0;
     bool trigger = false;
@@ -85,7 +88,9 @@ class PhysicsWorld : public EngineModule {
   static Rigidbody* FindBody(const Collider* c);
   void ReattachColliders(const Rigidbody* rb);
   void IntegrateBodies(float dt);
-  void PlaceShapes();
+  // Re-places the shapes whose transform or local shape changed; true when a
+  // still collider moved.
+  bool PlaceShapes();
   void RebuildBroadPhase();
   bool LayersTouch(const Slot& a, const Slot& b) const;
   void ResolveRestingContacts();

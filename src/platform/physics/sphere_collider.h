@@ -8,7 +8,10 @@ namespace Platform {
 class SphereCollider : public Collider {
  public:
   float radius() const { return radius_; }
-  void SetRadius(float r) { radius_ = r; }
+  void SetRadius(float r) {
+    radius_ = r;
+    ReshapedLocally();
+  }
   WorldShape ComputeWorldShape() const override;
 
  private:

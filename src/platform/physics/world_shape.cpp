@@ -1,5 +1,6 @@
 #include "platform/physics/world_shape.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -39,7 +40,7 @@ bool SphereBoxContact(const WorldShape& sphere, const WorldShape& box, float mar
   for (int i = 0; i < 3; ++i) {
     local[i] = glm::dot(rel, box.axis[i]);
     const float h = box.halfExtents[i];
-    const float q = std::fmax(-h, std::fmin(h, local[i]));
+    const float q = std::clamp(local[i], -h, h);
     if (q != local[i]) inside = false;
     closest += box.axis[i] * q;
   }
@@ -124,7 +125,7 @@ WorldShape WorldShape::Sphere(const Matrix4& m, const Vector3& localCenter, floa
   s.center = Vector3(m * Vector4(localCenter, 1.0f));
   // A scaled sphere stays a sphere: the largest axis scale wins.
   const float scale =
-      std::fmax(glm::length(Column(m, 0)), std::fmax(glm::length(Column(m, 1)), glm::length(Column(m, 2))));
+      std::max({glm::length(Column(m, 0)), glm::length(Column(m, 1)), glm::length(Column(m, 2))});
   s.radius = std::fabs(localRadius) * scale;
   s.halfExtents = Vector3(s.radius);
   s.bounds = Bounds::FromCenterExtents(s.center, Vector3(s.radius));
@@ -197,7 +198,7 @@ bool RayHitsBox(const Vector3& o, const Vector3& dir, float maxDistance, const W
       enterAxis = i;
       enterSign = ld > 0 ? -1.0f : 1.0f;
     }
-    tFar = std::fmin(tFar, t2);
+    tFar = std::min(tFar, t2);
     if (tNear > tFar) return false;
   }
   if (enterAxis < 0 || tNear < 0 || tNear > maxDistance) return false;

@@ -1,0 +1,107 @@
+#include "platform/physics/broad_phase.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace {
+using namespace Platform;
+
+using PairSet = std::set<std::pair<int, int>>;
+
+PairSet Canonical(const std::vector<SlotPair>& pairs) {
+  PairSet out;
+  for (const SlotPair& p : pairs) {
+    const auto key = std::minmax(p.a, p.b);
+    EXPECT_TRUE(out.insert({key.first, key.second}).second) << "pair " << p.a << "-" << p.b << " twice";
+  }
+  return out;
+}
+
+PairSet BruteForce(const std::vector<Bounds>& bounds, int movingCount) {
+  PairSet out;
+  const int n = static_cast<int>(bounds.size());
+  for (int a = 0; a < movingCount; ++a)
+    for (int b = 0; b < n; ++b)
+      if (a != b && (b >= movingCount || a < b) && bounds[a].Intersects(bounds[b])) out.insert(std::minmax(a, b));
+  return out;
+}
+
+struct Lcg {
+  uint32_t s = 7;
+  float Next() {
+    s = s * 1664525u + 1013904223u;
+    return static_cast<float>(s >> 8) / static_cast<float>(1u << 24);
+  }
+};
+}  // namespace
+
+// Slots [0, movingCount) move; the rest are still. Mixed sizes include
+// floors far larger than a cell and tiny pieces.
+TEST(PhysicsBroadPhase, FindsExactlyTheOverlappingPairsWithAMovingSide) {
+  const struct {
+    const char* what;
+    int moving;
+    int still;
+    float spread;
+    float bigShare;
+  } cases[] = {
+      {"flat grid", 60, 300, 30, 0},
+      {"crowded", 40, 100, 3, 0},
+      {"with floors and walls", 50, 200, 20, 0.05f},
+      {"moving only", 80, 0, 10, 0.05f},
+      {"still only", 0, 50, 10, 0},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Lcg rng;
+    std::vector<Bounds> bounds;
+    std::vector<int> moving, still;
+    for (int i = 0; i < c.moving + c.still; ++i) {
+      const Vector3 center{rng.Next() * c.spread, rng.Next() * 2, rng.Next() * c.spread};
+      const float half = rng.Next() < c.bigShare ? 5 + rng.Next() * 20 : 0.05f + rng.Next() * 0.6f;
+      bounds.push_back(Bounds::FromCenterExtents(center, Vector3(half, 0.3f + rng.Next(), half)));
+      (i < c.moving ? moving : still).push_back(i);
+    }
+    BroadPhase bp;
+    bp.Reset(moving, still);
+    std::vector<SlotPair> out;
+    bp.FindPairs(bounds, true, out);
+    EXPECT_EQ(Canonical(out), BruteForce(bounds, c.moving));
+    for (const SlotPair& p : out) EXPECT_LT(p.a, c.moving) << "the first of a pair moves";
+
+    // Move the moving ones; the still grid is reused.
+    for (int i = 0; i < c.moving; ++i) bounds[i].Translate({rng.Next() - 0.5f, 0, rng.Next() - 0.5f});
+    bp.FindPairs(bounds, false, out);
+    EXPECT_EQ(Canonical(out), BruteForce(bounds, c.moving));
+  }
+}
+
+TEST(PhysicsBroadPhase, StillMovesAreSeenWhenReported) {
+  std::vector<Bounds> bounds = {Bounds::FromCenterExtents({0, 0, 0}, Vector3(0.5f)),
+                                Bounds::FromCenterExtents({5, 0, 0}, Vector3(0.5f))};
+  BroadPhase bp;
+  bp.Reset({0}, {1});
+  std::vector<SlotPair> out;
+  bp.FindPairs(bounds, true, out);
+  EXPECT_TRUE(out.empty());
+  bounds[1] = Bounds::FromCenterExtents({0.5f, 0, 0}, Vector3(0.5f));
+  bp.FindPairs(bounds, true, out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].a, 0);
+  EXPECT_EQ(out[0].b, 1);
+}
+
+TEST(PhysicsBroadPhase, InfiniteOrHugeBoundsStillPair) {
+  const float inf = std::numeric_limits<float>::infinity();
+  std::vector<Bounds> bounds = {Bounds::FromCenterExtents({0, 0, 0}, Vector3(0.5f)),
+                                Bounds{{-inf, -1, -inf}, {inf, 0, inf}},
+                                Bounds::FromCenterExtents({1e9f, 0, 0}, Vector3(0.5f))};
+  BroadPhase bp;
+  bp.Reset({0}, {1, 2});
+  std::vector<SlotPair> out;
+  bp.FindPairs(bounds, true, out);
+  EXPECT_EQ(Canonical(out), (PairSet{{0, 1}}));
+}
