@@ -15,7 +15,9 @@
 //   }
 //
 // Enter and Exit methods receive the state left (or entered) and may take
-// the enumeration or nothing; the per-frame methods take nothing.
+// the enumeration or nothing; the per-frame methods take nothing. The table
+// is read once, by InitializeFiniteStateMachine: call that from Awake (a
+// constructor cannot reach the subclass's table yet).
 #include <functional>
 #include <map>
 #include <string>
