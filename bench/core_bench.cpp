@@ -125,6 +125,27 @@ void BM_FrameWithPendingDestroysAndRepeatingCalls(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithPendingDestroysAndRepeatingCalls);
 
+// A burst of short tweens started and finished every frame (coins landing):
+// records come back from the pool, so this allocates nothing either.
+void BM_StartAndFinishTweensEveryFrame(benchmark::State& state) {
+  Engine engine;
+  std::vector<Transform*> coins;
+  for (int i = 0; i < 100; ++i) coins.push_back(CreateGameObject("coin")->transform());
+  int landed = 0;
+  auto frame = [&] {
+    for (Transform* t : coins)
+      Tweens::Move(t, Vector3(0, 1, 0), kFrame / 2).SetEase(Ease::OutBounce).OnComplete([&landed] { ++landed; });
+    engine.Tick(kFrame);
+  };
+  for (int i = 0; i < 3; ++i) frame();
+  AllocationCounter allocations(state);
+  allocations.Begin();
+  for (auto _ : state) frame();
+  allocations.End();
+  benchmark::DoNotOptimize(landed);
+}
+BENCHMARK(BM_StartAndFinishTweensEveryFrame);
+
 struct Worker : Component {};
 
 Routine OneFrameJob(int* done) {

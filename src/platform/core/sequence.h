@@ -5,6 +5,10 @@
 // added to a sequence leaves the top level and is driven by the sequence
 // from then on; add tweens before the sequence first moves.
 //
+// A sequence has no target of its own unless SetTarget gives it one: give it
+// the object its callbacks touch, so that destroying that object kills it.
+// A child whose target is destroyed simply stops being driven.
+//
 // Callbacks placed on the timeline run when the sequence passes their time
 // going forward (not while a yoyo loop plays back).
 #include <functional>
