@@ -1,0 +1,23 @@
+#include "content/level_templates.h"
+
+#include "content/level_channels.h"
+#include "levels/level.h"
+#include "platform/core/game_object.h"
+#include "platform/scenes/resource_store.h"
+
+namespace Content {
+
+namespace {
+
+void BuildLevel1(Platform::GameObject& root) {
+  auto* level = root.AddComponent<TovmarGame::Managers::Level>();
+  level->levelEvents = LevelChannels::Current().Events();
+}
+
+}  // namespace
+
+void RegisterLevelTemplates(Platform::ResourceStore& store) {
+  store.RegisterTemplate(kLevel1, Platform::Template{kLevel1, BuildLevel1});
+}
+
+}  // namespace Content

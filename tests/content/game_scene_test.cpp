@@ -1,0 +1,83 @@
+#include "content/game_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "content/scenes.h"
+#include "cutting/diamond_controller.h"
+#include "levels/level_manager.h"
+#include "platform/core/engine.h"
+#include "platform/scenes/scene_loader.h"
+#include "platform/services/progress_stores.h"
+#include "platform/ui/rect_transform.h"
+#include "remote/remote_variable_manager.h"
+
+namespace {
+
+using Game::Scripts::Play::DiamondController;
+using TovmarGame::Managers::LevelManager;
+namespace fs = std::filesystem;
+
+class GameSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / "slicemint-game-scene-test";
+    fs::remove_all(dir_);
+  }
+  void TearDown() override {
+    engine_.reset();
+    fs::remove_all(dir_);
+  }
+  // A run over the data directory: the game scene loaded and a few frames
+  // played. Dropping the engine without a flush is a killed process.
+  void Run() {
+    engine_.reset();
+    engine_ = std::make_unique<Platform::Engine>();
+    engine_->Module<Platform::ProgressStores>().Open(Platform::DataDirectory::At(dir_));
+    auto& loader = engine_->Module<Platform::SceneLoader>();
+    Content::RegisterScenes(loader.registry());
+    loader.LoadScene(Content::kGameScene);
+    for (int i = 0; i < 5; ++i) engine_->Tick(1.0f / 60);
+  }
+  fs::path dir_;
+  std::unique_ptr<Platform::Engine> engine_;
+};
+
+TEST_F(GameSceneTest, StartsOnTheFirstLevelAndKeepsTheMoneyAcrossARestart) {
+  Run();
+  LevelManager* levels = LevelManager::Instance();
+  ASSERT_NE(levels->CurrentLevel(), nullptr);
+  EXPECT_EQ(levels->CurrentLevelIdx(), 0);
+  EXPECT_EQ(levels->DisplayingLevelIdx(), 1);
+  EXPECT_EQ(levels->CurrentLevel()->state, TovmarGame::Managers::Level::State::Loaded);
+  EXPECT_EQ(Platform::Services::Preferences().GetInt("CurrentLevelIndex", -1), 0);
+  EXPECT_FALSE(Platform::Services::Preferences().hasUnsavedChanges());
+
+  DiamondController::Instance()->ChangeDiamondAmount(1234, false);
+  Run();
+  EXPECT_EQ(DiamondController::Instance()->DiamondAmount(), 1234.0f);
+  EXPECT_EQ(LevelManager::Instance()->CurrentLevelIdx(), 0);
+}
+
+TEST_F(GameSceneTest, TheMoneyLabelShowsEveryChange) {
+  Run();
+  auto* label = DiamondController::Instance()->diamondText.get();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetComponent<Platform::UI::RectTransform>()->automationName, Content::kMoneyLabel);
+  DiamondController::Instance()->ChangeDiamondAmount(2500, false);
+  EXPECT_NE(label->text.find("2"), std::string::npos);
+  EXPECT_EQ(label->text.front(), ' ');
+}
+
+// Creation and start order: the remote values are there for every creation
+// step, and the stored money is loaded before any other start refreshes it.
+TEST_F(GameSceneTest, RemoteVariablesFirstAndTheAccountStartsFirst) {
+  Content::SetGameExecutionOrder();
+  EXPECT_LT(Platform::ExecutionOrder::Of(typeid(TovmarGame::Managers::RemoteVariableManager)),
+            Platform::ExecutionOrder::Of(typeid(DiamondController)));
+  EXPECT_LT(Platform::ExecutionOrder::Of(typeid(DiamondController)), Platform::ExecutionOrder::Of(typeid(LevelManager)));
+}
+
+}  // namespace
