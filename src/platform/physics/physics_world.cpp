@@ -273,11 +273,13 @@ void PhysicsWorld::FlushPendingExits() {
 // ---------------------------------------------------------------------------
 // Queries
 
-void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
-                              QueryTriggerInteraction triggers, std::vector<RaycastHit>& out) const {
-  out.clear();
+// Calls hit(collider, shapeHit) for each collider the ray enters within
+// maxDistance(), which the caller may shorten as it goes.
+template <class MaxDistance, class OnHit>
+void PhysicsWorld::CastRay(const Vector3& origin, const Vector3& direction, int layerMask,
+                           QueryTriggerInteraction triggers, MaxDistance&& maxDistance, OnHit&& onHit) const {
   const float len = glm::length(direction);
-  if (!(len > 0) || !(maxDistance >= 0)) return;
+  if (!(len > 0)) return;
   const Vector3 dir = direction / len;
   const bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
                            (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers_);
@@ -285,34 +287,34 @@ void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, f
   for (const Slot& s : slots_) {
     Collider* c = s.collider;
     if (!c || !mask.Contains(c->layer()) || (!hitTriggers && c->isTrigger())) continue;
+    // Placed afresh: the transform may have moved since the last step.
     RayShapeHit h;
-    if (!RayHitsShape(origin, dir, maxDistance, c->ComputeWorldShape(), h)) continue;
-    out.push_back({c, origin + dir * h.distance, h.normal, h.distance});
+    if (RayHitsShape(origin, dir, maxDistance(), c->ComputeWorldShape(), h))
+      onHit(RaycastHit{c, origin + dir * h.distance, h.normal, h.distance});
   }
+}
+
+void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                              QueryTriggerInteraction triggers, std::vector<RaycastHit>& out) const {
+  out.clear();
+  if (!(maxDistance >= 0)) return;
+  CastRay(origin, direction, layerMask, triggers, [&] { return maxDistance; },
+          [&](const RaycastHit& h) { out.push_back(h); });
   std::stable_sort(out.begin(), out.end(),
                    [](const RaycastHit& l, const RaycastHit& r) { return l.distance < r.distance; });
 }
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                            QueryTriggerInteraction triggers, RaycastHit& hit) const {
-  const float len = glm::length(direction);
-  if (!(len > 0) || !(maxDistance >= 0)) return false;
-  const Vector3 dir = direction / len;
-  const bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
-                           (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers_);
-  const LayerMask mask(layerMask);
+  if (!(maxDistance >= 0)) return false;
   bool found = false;
   float nearest = maxDistance;
-  for (const Slot& s : slots_) {
-    Collider* c = s.collider;
-    if (!c || !mask.Contains(c->layer()) || (!hitTriggers && c->isTrigger())) continue;
-    RayShapeHit h;
-    if (!RayHitsShape(origin, dir, nearest, c->ComputeWorldShape(), h)) continue;
-    if (found && h.distance >= nearest) continue;
+  CastRay(origin, direction, layerMask, triggers, [&] { return nearest; }, [&](const RaycastHit& h) {
+    if (found && h.distance >= nearest) return;  // ties keep the first registered
     found = true;
     nearest = h.distance;
-    hit = {c, origin + dir * h.distance, h.normal, h.distance};
-  }
+    hit = h;
+  });
   return found;
 }
 

@@ -101,6 +101,9 @@ class PhysicsWorld : public EngineModule {
   void FlushPendingExits();
   void DropUnannouncedExits(size_t from);
   bool InWorld(const Collider* c) const;
+  template <class MaxDistance, class OnHit>
+  void CastRay(const Vector3& origin, const Vector3& direction, int layerMask, QueryTriggerInteraction triggers,
+               MaxDistance&& maxDistance, OnHit&& onHit) const;
 
   Vector3 gravity_{0, -9.81f, 0};
   bool queriesHitTriggers_ = true;

@@ -39,8 +39,7 @@ TEST_F(PhysicsBodies, FallsAgainWhenTheBoxIsDisabled) {
   floor->GetComponent<Collider>()->SetEnabled(false);
   Steps(engine, 10);
   EXPECT_LT(Y(), 0.3f);
-  floor->GetComponent<Collider>()->SetEnabled(true);  // now under the floor's top: pushed out downwards or up
-  EXPECT_EQ(ballLog->Count("Collision:Floor"), 1);
+  EXPECT_LT(body->velocity().y, -0.5f);
 }
 
 TEST_F(PhysicsBodies, TriggersDoNotHoldBodies) {

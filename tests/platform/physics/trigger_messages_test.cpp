@@ -41,7 +41,7 @@ TEST_F(PhysicsTriggers, KinematicMovePositionEntersAtTheNextStep) {
   Steps(engine, 1);
   EXPECT_EQ(ball->transform()->position().x, 0.5f);
   EXPECT_EQ(zoneLog->Count("Enter:Ball"), 1);
-  EXPECT_FALSE(body->isKinematic() && ball->transform()->position().y != 0) << "kinematic bodies do not fall";
+  EXPECT_EQ(ball->transform()->position().y, 0.0f);  // kinematic bodies do not fall
 }
 
 TEST_F(PhysicsTriggers, DisablingEitherColliderSendsExitOnce) {
