@@ -83,6 +83,22 @@ TEST_F(TweenTest, YoyoLoopsGoBackAndForth) {
   EXPECT_EQ(completes, 1);
 }
 
+TEST_F(TweenTest, VectorAndColourValueTweens) {
+  GameObject* go = Make("ui");
+  Vector3 offset(0);
+  Color tint = Color::White();
+  Tweens::To(go, [&] { return offset; }, [&](const Vector3& v) { offset = v; }, Vector3(2, 4, 6), 1.0f)
+      .SetEase(Ease::Linear);
+  Tweens::To(go, [&] { return tint; }, [&](const Color& c) { tint = c; }, Color::Clear(), 1.0f).SetEase(Ease::Linear);
+  Run(2);
+  EXPECT_EQ(offset, Vector3(1, 2, 3));
+  EXPECT_EQ(tint, Color(0.5f, 0.5f, 0.5f, 0.5f));
+  Sequence s = Tweens::Sequence();
+  s.AppendInterval(1.0f).SetTarget(go);
+  EXPECT_EQ(Tweens::Kill(go), 3);
+  EXPECT_FALSE(s.IsActive());
+}
+
 TEST_F(TweenTest, RestartAndIncrementalLoops) {
   GameObject* go = Make("value");
   float a = 0, b = 0;
