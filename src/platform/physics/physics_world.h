@@ -7,7 +7,8 @@
 //   1. delivers the exits of colliders that left the world since last step;
 //   2. applies MovePosition and integrates dynamic bodies (gravity, drag,
 //      frozen axes);
-//   3. places every shape from its transform and finds overlapping bounds;
+//   3. re-places the shapes whose transform changed and finds overlapping
+//      bounds (a grid, see broad_phase.h);
 //   4. pushes dynamic bodies out of non-trigger colliders that are not
 //      dynamic, along the shallowest axis, and stops their motion into them;
 //   5. raises OnTriggerEnter/Stay/Exit between a trigger and any collider
