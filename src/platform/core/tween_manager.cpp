@@ -437,7 +437,7 @@ void TweenManager::Render(uint32_t slot, double t, bool silent) {
   double position = duration;
   bool complete = true;
   if (duration > 0 && (loops < 0 || local < duration * static_cast<double>(loops))) {
-    loop = static_cast<int64_t>(std::floor(local / duration));
+    loop = static_cast<int64_t>(std::min(std::floor(local / duration), 1e18));  // tiny durations stay in range
     position = local - static_cast<double>(loop) * duration;
     complete = false;
   } else if (duration > 0) {
