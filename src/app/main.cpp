@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/play_command.h"
+#include "app/shot_command.h"
 #include "app/sim_command.h"
 #include "app/store_commands.h"
 #include "platform/services/data_directory.h"
@@ -35,6 +37,18 @@ int main(int argc, char** argv) {
   simCmd->add_option("--hours", sim.hours, "Hours of play for the bot (default 1)");
   simCmd->add_option("--dump", sim.dumpPath, "The bot's state snapshot at the end");
 
+  App::PlayArgs play;
+  CLI::App* playCmd = app.add_subcommand("play", "Play the game in a window");
+  playCmd->add_option("--data", dataDir, "Data directory (default: $XDG_DATA_HOME/slicemint)");
+  playCmd->add_option("--seconds", play.seconds, "Close the window after this many seconds (0: never)");
+
+  App::ShotArgs shot;
+  CLI::App* shotCmd = app.add_subcommand("shot", "Run a script headless, then save the last frame as a PNG");
+  shotCmd->add_option("--data", dataDir, "Data directory");
+  shotCmd->add_option("--out", shot.outPath, "PNG file to write")->required();
+  shotCmd->add_option("--script", shot.scriptPath, "Script to run first, or - for standard input");
+  shotCmd->add_option("--size", shot.sizeText, "Picture size WxH (default 540x960)");
+
   std::optional<std::string> saveFileName;
   CLI::App* prefsCmd = app.add_subcommand("prefs", "Print the preference store as JSON");
   prefsCmd->add_option("--data", dataDir, "Data directory");
@@ -55,6 +69,14 @@ int main(int argc, char** argv) {
     if (!remoteConfig.empty()) sim.session.remoteConfigFile = remoteConfig;
     if (simCmd->count("--seed")) sim.session.seed = seed;
     return App::RunSim(std::move(sim));
+  }
+  if (playCmd->parsed()) {
+    play.session.dataDir = DataDirOr(dataDir);
+    return App::RunPlay(std::move(play));
+  }
+  if (shotCmd->parsed()) {
+    shot.session.dataDir = DataDirOr(dataDir);
+    return App::RunShot(std::move(shot));
   }
   if (prefsCmd->parsed()) return App::RunPrefs(DataDirOr(dataDir));
   if (saveCmd->parsed()) return App::RunSavefile(DataDirOr(dataDir), saveFileName);

@@ -1,0 +1,190 @@
+#include "app/play_command.h"
+
+#include <iostream>
+
+#ifdef SLICEMINT_HAS_SDL
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "content/sound_bank.h"
+#include "platform/audio/audio_system.h"
+#include "platform/backends/sdl/ad_card.h"
+#include "platform/backends/sdl/frame_limiter.h"
+#include "platform/backends/sdl/input_bridge.h"
+#include "platform/backends/sdl/sdl_audio_output.h"
+#include "platform/backends/sdl/sdl_renderer.h"
+#include "platform/backends/sdl/sdl_window.h"
+#include "platform/core/log.h"
+#include "platform/core/screen.h"
+#include "platform/input/input_module.h"
+#include "platform/render/render_module.h"
+#include "platform/services/ad_network.h"
+#endif
+
+namespace App {
+
+#ifndef SLICEMINT_HAS_SDL
+int RunPlay(PlayArgs) {
+  std::cerr << "slicemint play: this build has no SDL window backend\n";
+  return 2;
+}
+#else
+
+namespace {
+
+// Without a target frame rate set by the game, a window still should not
+// spin a core: it keeps to the display rate of a phone.
+constexpr int kDefaultFps = 60;
+// A frame longer than this (a dragged window, a breakpoint) counts as this.
+constexpr float kMaxFrameSeconds = 0.1f;
+
+class SdlSubsystems {
+ public:
+  bool Init(std::string& error) {
+    // Touch screens drive fingers, not a second, synthetic mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      error = std::string("cannot open a window: ") + SDL_GetError();
+      return false;
+    }
+    initialised_ = true;
+    return true;
+  }
+  ~SdlSubsystems() {
+    if (initialised_) SDL_Quit();
+  }
+
+ private:
+  bool initialised_ = false;
+};
+
+// What the loop does with one window event; false when the game should end.
+struct Loop {
+  GameSession& session;
+  Platform::Sdl::Window& window;
+  Platform::Sdl::SdlRenderer& renderer;
+  Platform::Sdl::InputBridge& input;
+  bool paused = false;
+
+  void Relayout() {
+    window.UpdateLayout();
+    const SDL_Rect g = window.gameRect();
+    renderer.SetGameRect(g);
+    Platform::Screen::SetSize(g.w, g.h);
+    input.SetLayout(renderer.gameOutputRect(), window.outputSize(), window.outputPerWindow(),
+                    {static_cast<float>(g.w), static_cast<float>(g.h)});
+  }
+
+  void SetPaused(bool on) {
+    if (paused == on) return;
+    paused = on;
+    if (on) session.engine().Module<Platform::InputModule>().ReleaseAll();
+    session.Pause(on);
+  }
+
+  bool HandleWindow(const SDL_WindowEvent& w) {
+    switch (w.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED: Relayout(); break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+      case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+      case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+      case SDL_WINDOWEVENT_CLOSE: return false;
+      default: break;
+    }
+    return true;
+  }
+
+  bool Pump() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) return false;
+      if (e.type == SDL_WINDOWEVENT) {
+        if (!HandleWindow(e.window)) return false;
+        continue;
+      }
+      input.Handle(e);
+    }
+    return true;
+  }
+};
+
+// The press goes to the advertisement card while one shows, then to an
+// open dropdown's list; otherwise to the game.
+bool InterceptPress(Platform::Sdl::SdlRenderer& renderer, Platform::Vector2 point) {
+  auto* ads = Platform::Engine::Current().FindModule<Platform::AdNetwork>();
+  if (ads && Platform::Sdl::AdCard::Click(*ads, renderer.gameOutputRect(), point)) return true;
+  return renderer.PickDropdownOption(point);
+}
+
+void InstallSound(Platform::AudioSystem& audio) {
+  Content::RegisterGameSounds(audio.clips());
+  std::string why;
+  if (auto out = Platform::Sdl::SdlAudioOutput::Open(why)) audio.SetOutput(std::move(out));
+  else Platform::Log::Info("sound off: " + why);
+}
+
+}  // namespace
+
+int RunPlay(PlayArgs args) {
+  SdlSubsystems sdl;
+  std::string error;
+  if (!sdl.Init(error)) {
+    std::cerr << "slicemint play: " << error << "\n";
+    return 1;
+  }
+  auto window = Platform::Sdl::Window::Open("slicemint", args.width, args.height, error);
+  if (!window) {
+    std::cerr << "slicemint play: " << error << "\n";
+    return 1;
+  }
+  args.session.headless = false;
+  args.session.screenWidth = window->gameRect().w;
+  args.session.screenHeight = window->gameRect().h;
+  GameSession session(args.session);
+  if (!session.Start(error)) {
+    std::cerr << "slicemint play: " << error << "\n";
+    return 2;
+  }
+  Platform::Engine& engine = session.engine();
+  Platform::Sdl::SdlRenderer renderer(window->renderer(), true);
+  engine.Module<Platform::RenderModule>().SetRenderer(&renderer);
+  auto& inputModule = engine.Module<Platform::InputModule>();
+  inputModule.SetMouseAsTouch(true);
+  inputModule.SetTouchSupported(SDL_GetNumTouchDevices() > 0);
+  engine.Module<Platform::AdNetwork>().SetInteractive(true);
+  InstallSound(engine.Module<Platform::AudioSystem>());
+
+  Platform::Sdl::InputBridge input(inputModule);
+  input.SetInterceptor([&renderer](Platform::Vector2 p) { return InterceptPress(renderer, p); });
+  Loop loop{session, *window, renderer, input};
+  loop.Relayout();
+
+  Platform::Sdl::FrameLimiter limiter;
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  double elapsed = 0;
+  while (loop.Pump()) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float dt = std::min(kMaxFrameSeconds, static_cast<float>(static_cast<double>(now - last) / frequency));
+    last = now;
+    engine.Tick(dt);
+    elapsed += dt;
+    if (args.seconds > 0 && elapsed >= args.seconds) break;
+    const int fps = engine.time().targetFrameRate;
+    limiter.Wait(fps > 0 ? fps : kDefaultFps);
+  }
+  engine.Module<Platform::RenderModule>().SetRenderer(nullptr);
+  session.Quit();
+  // The audio device stops before the clips it reads go away with the engine.
+  engine.Module<Platform::AudioSystem>().SetOutput(nullptr);
+  return 0;
+}
+
+#endif
+
+}  // namespace App

@@ -1,0 +1,136 @@
+#include "platform/backends/sdl/sdl_renderer.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/backends/sdl/ad_card.h"
+#include "platform/backends/sdl/draw_colors.h"
+#include "platform/backends/sdl/world_labels.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/services/ad_network.h"
+
+namespace Platform::Sdl {
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presentToWindow)
+    : renderer_(renderer), presentToWindow_(presentToWindow), imgui_(renderer), painter_(imgui_) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Rect SdlRenderer::gameRect() const {
+  if (gameRect_.w > 0 && gameRect_.h > 0) return gameRect_;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {0, 0, w, h};
+}
+
+OutputRect SdlRenderer::gameOutputRect() const {
+  const SDL_Rect g = gameRect();
+  return {{static_cast<float>(g.x), static_cast<float>(g.y)},
+          {static_cast<float>(g.x + g.w), static_cast<float>(g.y + g.h)}};
+}
+
+void SdlRenderer::Present(const RenderList& list) {
+  Draw(list);
+  if (presentToWindow_) SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::Draw(const RenderList& list) {
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  const SDL_Rect game = gameRect();
+  const float scale = list.width > 0 ? static_cast<float>(game.w) / static_cast<float>(list.width) : 1.0f;
+
+  const SDL_Color bar = ToSdlColor(kBarColor);
+  SDL_SetRenderDrawColor(renderer_, bar.r, bar.g, bar.b, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Color clear = ToSdlColor(list.clearColor);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+  SDL_RenderFillRect(renderer_, &game);
+  DrawTriangles(list, game, scale);
+
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const float dt = lastFrame_ ? static_cast<float>(now - lastFrame_) / static_cast<float>(SDL_GetPerformanceFrequency()) : 0;
+  lastFrame_ = now;
+  ImDrawList* dl = imgui_.BeginFrame(outW, outH, dt);
+  const OutputRect g = gameOutputRect();
+  dl->PushClipRect(ImVec2(g.min.x, g.min.y), ImVec2(g.max.x, g.max.y), true);
+  const SurfaceMap map{{g.min.x, g.min.y}, static_cast<float>(list.height), scale};
+  lastMap_ = map;
+  DrawWorldTexts(dl, list, map);
+  if (Engine::HasCurrent()) {
+    painter_.Paint(dl, map);
+    if (const AdNetwork* ads = Engine::Current().FindModule<AdNetwork>()) AdCard::Paint(dl, imgui_, *ads, g);
+  }
+  dl->PopClipRect();
+  imgui_.EndFrame();
+}
+
+bool SdlRenderer::PickDropdownOption(Vector2 outputPoint) const {
+  if (!Engine::HasCurrent()) return false;
+  for (UI::Dropdown* d : Engine::Current().FindAll<UI::Dropdown>()) {
+    if (!d->isExpanded() || !d->IsInteractable()) continue;
+    const auto* rt = d->gameObject()->GetComponent<UI::RectTransform>();
+    if (!rt) continue;
+    const OutputRect box = ToOutput(lastMap_, rt->screenRect());
+    for (size_t i = 0; i < d->options.size(); ++i) {
+      const OutputRect o = UiPainter::DropdownOption(box, static_cast<int>(i));
+      if (outputPoint.x >= o.min.x && outputPoint.x < o.max.x && outputPoint.y >= o.min.y && outputPoint.y < o.max.y) {
+        d->SetValue(static_cast<int>(i));
+        d->Hide();
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void SdlRenderer::DrawTriangles(const RenderList& list, const SDL_Rect& game, float scale) {
+  const size_t n = list.triangleCount() * 3;
+  if (n == 0) return;
+  vertices_.resize(n);
+  const float ox = static_cast<float>(game.x), oy = static_cast<float>(game.y);
+  for (size_t i = 0; i < n; ++i) {
+    const RenderVertex& v = list.vertices[i];
+    vertices_[i].position = {ox + v.position.x * scale, oy + v.position.y * scale};
+    vertices_[i].color = ToSdlColor(v.color);
+    vertices_[i].tex_coord = {0, 0};
+  }
+  SDL_RenderSetClipRect(renderer_, &game);
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(n), nullptr, 0);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::DrawWorldTexts(ImDrawList* dl, const RenderList& list, const SurfaceMap& map) {
+  // The list's own labels and the scene's text meshes, far to near.
+  labels_.clear();
+  labels_.insert(labels_.end(), list.texts.begin(), list.texts.end());
+  if (const Camera* camera = Camera::main()) CollectWorldLabels(*camera, static_cast<float>(list.height), labels_, textMeshes_);
+  order_.clear();
+  for (const ScreenText& t : labels_) order_.push_back(&t);
+  // Equal depths keep their order (the labels sit in one array); std::sort
+  // takes no heap buffer, unlike a stable sort.
+  std::sort(order_.begin(), order_.end(), [](const ScreenText* a, const ScreenText* b) {
+    return a->depth != b->depth ? a->depth > b->depth : a < b;
+  });
+  for (const ScreenText* t : order_) {
+    const float px = t->pixelSize * map.scale;
+    if (px < 2 || t->color.a <= 0.002f || t->text.empty()) continue;
+    ImFont* font = imgui_.FontFor(px, true);
+    const char* s = t->text.data();
+    const char* e = s + t->text.size();
+    const ImVec2 size = font->CalcTextSizeA(px, FLT_MAX, 0, s, e);
+    const ImVec2 at(std::round(map.origin.x + t->position.x * map.scale - size.x * 0.5f),
+                    std::round(map.origin.y + t->position.y * map.scale - size.y * 0.5f));
+    const float drop = std::max(1.0f, px * 0.06f);
+    dl->AddText(font, px, ImVec2(at.x + drop, at.y + drop), ToImColor({0, 0, 0, 0.45f * t->color.a}), s, e);
+    dl->AddText(font, px, at, ToImColor(t->color), s, e);
+  }
+}
+
+}  // namespace Platform::Sdl

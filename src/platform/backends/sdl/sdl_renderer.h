@@ -1,0 +1,69 @@
+#pragma once
+// Draws a finished frame through an SDL_Renderer: the RenderList's
+// triangles (already projected, lit and sorted) with SDL_RenderGeometry,
+// then, through one Dear ImGui draw list, the world labels, the UI of every
+// loaded scene and, over all, the advertisement card while one shows.
+// The same code draws to a window and to an offscreen software surface.
+//
+// The game surface may sit inside a larger output (a window keeping the
+// portrait aspect shows bars around it): SetGameRect says where; the
+// surface's Screen pixels are scaled to fit that rect.
+//
+// Owns: the ImGui layer for its renderer, the UI painter, vertex scratch.
+// Reads: the engine's UI tree and AdNetwork (when there is a current engine).
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/backends/sdl/imgui_layer.h"
+#include "platform/backends/sdl/ui_painter.h"
+#include "platform/render/renderer.h"
+
+namespace Platform::UI {
+class TextMesh;
+}
+
+namespace Platform::Sdl {
+
+class SdlRenderer : public IRenderer {
+ public:
+  static constexpr Color kBarColor{0.02f, 0.02f, 0.03f, 1};
+
+  // `renderer` is not owned and must outlive this object.
+  SdlRenderer(SDL_Renderer* renderer, bool presentToWindow);
+
+  // The rect of the output the game surface fills; empty: the whole output.
+  void SetGameRect(const SDL_Rect& rect) { gameRect_ = rect; }
+  // The game rect as the output sees it now.
+  SDL_Rect gameRect() const;
+  OutputRect gameOutputRect() const;
+
+  void Present(const RenderList& list) override;
+  // Draws without presenting (screenshots read the surface afterwards).
+  void Draw(const RenderList& list);
+
+  // A press at an output point on an option of an open dropdown's list
+  // (drawn by this renderer) chooses it; true when it did.
+  bool PickDropdownOption(Vector2 outputPoint) const;
+
+  SDL_Renderer* sdlRenderer() const { return renderer_; }
+  const ImGuiLayer& imgui() const { return imgui_; }
+
+ private:
+  void DrawTriangles(const RenderList& list, const SDL_Rect& game, float scale);
+  void DrawWorldTexts(ImDrawList* dl, const RenderList& list, const SurfaceMap& map);
+
+  SDL_Renderer* renderer_;
+  bool presentToWindow_;
+  SDL_Rect gameRect_{0, 0, 0, 0};
+  ImGuiLayer imgui_;
+  UiPainter painter_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<ScreenText> labels_;
+  std::vector<const ScreenText*> order_;
+  std::vector<UI::TextMesh*> textMeshes_;
+  Uint64 lastFrame_ = 0;
+  SurfaceMap lastMap_;
+};
+
+}  // namespace Platform::Sdl
