@@ -1,0 +1,12 @@
+#pragma once
+// Whether an upgrade may be bought now (a limit not yet reached, a free
+// slot on the grid). A buyer asks the one on its own scene object.
+namespace Game::Scripts::Play {
+
+class IConditional {
+ public:
+  virtual ~IConditional() = default;
+  virtual bool CheckCondition() = 0;
+};
+
+}  // namespace Game::Scripts::Play
