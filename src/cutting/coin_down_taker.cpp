@@ -1,0 +1,71 @@
+#include "cutting/coin_down_taker.h"
+
+#include "cutting/coin_type.h"
+#include "cutting/coin_wrapper.h"
+#include "cutting/pipe_rig_control.h"
+#include "platform/core/game_object.h"
+#include "platform/core/tween_manager.h"
+#include "platform/physics/collider.h"
+
+namespace Game::Scripts::Play {
+
+using Platform::Tweens;
+
+void CoinDownTaker::Start() {
+  DownedCoinIndexDictionary.clear();
+  for (int level = 0; level < kCoinLevelCount; ++level) DownedCoinIndexDictionary[level] = 0;
+}
+
+std::vector<int> CoinDownTaker::Counts() const {
+  std::vector<int> counts(kCoinLevelCount, 0);
+  for (const auto& [level, count] : DownedCoinIndexDictionary)
+    if (level >= 0 && level < kCoinLevelCount) counts[level] = count;
+  return counts;
+}
+
+void CoinDownTaker::OnTriggerEnter(Platform::Collider* other) {
+  if (!Platform::IsAlive(other)) return;
+  CoinWrapper* coin = other->GetComponentInParent<CoinWrapper>();
+  if (!coin || !coin->isDowned || coin->isTakeDown) return;
+  if (coin->TypeCoin() == CoinType::Normal) ++DownedCoinIndexDictionary[ClampedCoinLevel(coin->index)];
+  MoveObject(coin);
+  coin->ActivateDownMovement();
+}
+
+void CoinDownTaker::MoveObject(CoinWrapper* coin) {
+  Platform::Transform* t = coin->transform();
+  Tweens::Scale(t, t->localScale() * 0.7f, 0.6f).SetDelay(0.3f);
+  if (!coinMoveTransform || !coinMoveSecondTransform) return;
+  const Platform::Vector3 first = coinMoveTransform->transform()->position();
+  const Platform::Vector3 second = coinMoveSecondTransform->transform()->position();
+  Platform::Ref<CoinWrapper> ref = coin;
+  Tweens::LocalRotate(t, coinMoveRotationVector, 0.5f);
+  Tweens::Move(t, first, 0.5f).OnComplete([this, ref, second] {
+    CoinWrapper* c = ref.get();
+    if (!c) return;
+    Platform::Transform* ct = c->transform();
+    Tweens::LocalRotate(ct, coinSecondRotationVector, 0.5f);
+    if (pipeRigControl) pipeRigControl->CreateRigEffect();
+    // The "downCoin" sound plays here once the sound manager exists.
+    Tweens::Move(ct, second, 0.5f).OnComplete([ref] {
+      CoinWrapper* c2 = ref.get();
+      if (!c2) return;
+      Platform::Transform* t2 = c2->transform();
+      Tweens::MoveY(t2, t2->position().y - 5.0f, 0.8f).OnComplete([ref] {
+        if (CoinWrapper* c3 = ref.get()) Platform::Destroy(c3->gameObject());
+      });
+      c2->OpenFakeGroup();
+    });
+  });
+}
+
+void CoinDownTaker::SendObjects() { StartCoroutine(TakeDownRoutine()); }
+
+Platform::Routine CoinDownTaker::TakeDownRoutine() {
+  co_await Platform::WaitForSeconds(2.0f);
+  // The counts go to the shop's currency counter here once the shop exists.
+  co_await Platform::WaitForSeconds(0.3f);
+  for (auto& [level, count] : DownedCoinIndexDictionary) count = 0;
+}
+
+}  // namespace Game::Scripts::Play

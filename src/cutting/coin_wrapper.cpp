@@ -1,0 +1,127 @@
+#include "cutting/coin_wrapper.h"
+
+#include <algorithm>
+#include <string>
+
+#include "cutting/coin_column_controller.h"
+#include "cutting/coin_movement.h"
+#include "cutting/pipe_wrapper_movement.h"
+#include "framework/pool/pool_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+
+namespace Game::Scripts::Play {
+
+namespace {
+
+constexpr const char* kHitPool = "hit";
+constexpr float kHitLifetime = 1.0f;
+
+void SetLayerRecursively(Platform::GameObject* go, int layer) {
+  go->SetLayer(layer);
+  for (Platform::Transform* child : go->transform()->children()) SetLayerRecursively(child->gameObject(), layer);
+}
+
+}  // namespace
+
+int ClampedCoinLevel(int level) { return std::clamp(level, 0, kCoinLevelCount - 1); }
+
+PipeWrapperMovement* CoinWrapper::PipeWrapper() const { return _pipeWrapper.get(); }
+void CoinWrapper::SetPipeWrapper(PipeWrapperMovement* pipe) { _pipeWrapper = pipe; }
+
+void CoinWrapper::HideLooks() {
+  if (superiorCoin) superiorCoin->SetActive(false);
+  for (auto& look : coinObjectList)
+    if (look) look->SetActive(false);
+}
+
+void CoinWrapper::OpenRelatedCoinType(int level, CoinType type) {
+  HideLooks();
+  index = level;
+  _coinType = type;
+  // The advertisement coin's cut points switch with its controller once
+  // advertisement coins exist.
+  if (type == CoinType::Superior) return;  // the grid's highest level sets it up: SetUpSuperior
+  const int shown = ClampedCoinLevel(level);
+  _coinValue = shown < static_cast<int>(valueList.size()) ? valueList[shown] : 0.0f;
+  if (shown < static_cast<int>(coinObjectList.size()) && coinObjectList[shown]) coinObjectList[shown]->SetActive(true);
+  _maxDamageCount = 2;
+}
+
+void CoinWrapper::SetUpSuperior(int maxIndex) {
+  _maxDamageCount = maxIndex * 6;
+  ShowDamageLeft();
+  if (superiorCoin) superiorCoin->SetActive(true);
+}
+
+void CoinWrapper::ShowDamageLeft() {
+  if (damageText) damageText->text = std::to_string((_maxDamageCount - _triggerCount) / 2);
+}
+
+bool CoinWrapper::OnCutItem() {
+  if (!isSelected) return false;
+  ++_triggerCount;
+  if (_triggerCount < _maxDamageCount) {
+    if (_coinType == CoinType::Superior) ShowDamageLeft();
+    PlayHitEffect();
+    // The "cut" sound plays here once the sound manager exists.
+  } else {
+    FinishCoin();
+  }
+  return true;
+}
+
+void CoinWrapper::PlayHitEffect() {
+  Platform::GameObject* hit = PoolManager::Instance()->Pop(kHitPool);
+  if (!hit) return;
+  hit->transform()->SetPosition(transform()->position());
+  hit->transform()->SetParent(transform());
+  _cloneParticle = hit;
+  // Each effect goes back on its own: a second cut within the second must
+  // not strand the first one on the coin.
+  Platform::Ref<Platform::GameObject> effect = hit;
+  Invoke("ReturnHit", kHitLifetime, [effect] {
+    if (effect) PoolManager::Instance()->Push(kHitPool, effect.get());
+  });
+}
+
+void CoinWrapper::FinishCoin() {
+  SetLayerRecursively(gameObject(), kDroppedCoinLayer);
+  if (_coinType == CoinType::Superior && !_isDeath) {
+    // The double-knife pop-up and the level pop-up timer are asked here once
+    // the pop-up panel and the level pop-up manager exist.
+    _isDeath = true;
+  }
+  if (PipeWrapperMovement* pipe = _pipeWrapper.get()) pipe->DeleteItem();
+}
+
+void CoinWrapper::ActivateItem() {
+  _coinType = CoinType::Normal;
+  // The cut points switch on through the advertisement coin's controller
+  // once advertisement coins exist.
+}
+
+void CoinWrapper::OnMergeItem() {
+  isSelected = false;
+  transform()->SetParent(nullptr);
+  _pipeWrapper = nullptr;
+  // The merge process takes the coin here once it exists.
+}
+
+void CoinWrapper::ActivateDownMovement() {
+  isTakeDown = true;
+  if (rigidBody) rigidBody->SetIsKinematic(true);
+}
+
+void CoinWrapper::OpenFakeGroup() {
+  if (downObject) downObject->SetActive(true);
+}
+
+bool CoinWrapper::CheckFirstColumn() const { return coinColumn && coinColumn->isFirstColumn; }
+
+void CoinWrapper::LateUpdate() {
+  if (!isTakeDown) transform()->SetRotation(Platform::Quaternion(1, 0, 0, 0));
+  if (isDowned && coinMovement) coinMovement->ClampPoses();
+}
+
+}  // namespace Game::Scripts::Play

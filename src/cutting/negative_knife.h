@@ -1,0 +1,43 @@
+#pragma once
+// The double knife: a second blade that mirrors the main one across the
+// stroke (at the bottom while the knife is at the peak), shown while its
+// boost runs.
+//
+// Owns: the clone blade's visibility, the open flag, the two boost
+// durations (remote "double_knife_time_key").
+// Listens to: nothing yet (the offer's claim and the pop-up's hide event
+// arrive with the pop-up panel). Others call OpenRoutine(duration) when the
+// boost is granted.
+#include <string_view>
+
+#include "platform/core/component.h"
+#include "platform/core/object.h"
+#include "platform/core/routine.h"
+#include "remote/remote_records.h"
+
+namespace Game::Scripts::Play {
+
+class NegativeKnife : public Platform::Component {
+ public:
+  static constexpr std::string_view DoubleKnifeEventKey = "double_knife_event";
+
+  Platform::Ref<Platform::GameObject> knifeTransform;
+  Platform::Ref<Platform::GameObject> peakPoint;
+  Platform::Ref<Platform::GameObject> cloneMesh;
+
+  bool IsOpen() const { return _isOpen; }
+  const TovmarGame::Managers::DoubleKnifeTime& DoubleKnifeTime() const { return _doubleKnifeTime; }
+
+  // The clone blade shows and cuts for `duration` seconds of game time.
+  Platform::Routine OpenRoutine(float duration);
+
+  void Start() override;
+  void LateUpdate() override;
+
+ private:
+  bool _isOpen = true;
+  TovmarGame::Managers::DoubleKnifeTime _doubleKnifeTime;
+  bool _canEnter = false;
+};
+
+}  // namespace Game::Scripts::Play

@@ -1,0 +1,143 @@
+#include "cutting/pipe_spawner.h"
+
+#include <algorithm>
+
+#include "cutting/coin_wrapper.h"
+#include "cutting/pipe_wrapper_movement.h"
+#include "persistence/save_system.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/services/progress_stores.h"
+
+namespace Game::Scripts::Play {
+
+std::string PipeSpawner::AddedItemId(int position) { return "added items " + std::to_string(position); }
+
+void PipeSpawner::DropDeadPipes() {
+  std::erase_if(addedPipes, [](const Platform::Ref<PipeWrapperMovement>& p) { return !p; });
+}
+
+Platform::Transform* PipeSpawner::CreateCustomPipe(int spawnIndex, bool isMerge, CoinType coinType) {
+  if (!spawnPrefab) return nullptr;
+  Platform::GameObject* copy = Platform::Instantiate(spawnPrefab);
+  auto* pipe = copy->GetComponentInChildren<PipeWrapperMovement>(true);
+  if (!pipe) {
+    Platform::DestroyImmediate(copy);
+    return nullptr;
+  }
+  if (isMerge) StartCoroutine(MergeHideRoutine(copy));
+  pipe->SetOwner(this, copy);
+  pipe->coinIndex = spawnIndex;
+  addedPipes.push_back(pipe);
+  pipe->coinType = coinType;
+  pipe->CalculateFirstItem();
+  return pipe->transform();
+}
+
+Platform::Routine PipeSpawner::MergeHideRoutine(Platform::Ref<Platform::GameObject> copy) {
+  // The merge animation shows the pipe again when it reaches it.
+  if (copy) copy->SetActive(false);
+  co_await Platform::WaitForSeconds(1.0f);
+}
+
+bool PipeSpawner::HasThreeOfALevel(bool normalOnly, int& level) const {
+  // Levels in the order they first appear in the line.
+  std::vector<std::pair<int, int>> counts;
+  for (const auto& pipe : addedPipes) {
+    if (!pipe || (normalOnly && pipe->coinType != CoinType::Normal)) continue;
+    auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == pipe->coinIndex; });
+    if (it == counts.end())
+      counts.emplace_back(pipe->coinIndex, 1);
+    else
+      ++it->second;
+  }
+  for (const auto& [lvl, count] : counts) {
+    if (count >= 3) {
+      level = lvl;
+      return true;
+    }
+  }
+  level = -1;
+  return false;
+}
+
+void PipeSpawner::SetMergeCondition() {
+  int level = -1;
+  const bool any = HasThreeOfALevel(false, level);
+  (void)any;  // goes to the merge button's condition once the merge process exists
+}
+
+std::pair<bool, int> PipeSpawner::CheckMerge() {
+  SetMergeCondition();
+  int level = -1;
+  const bool found = HasThreeOfALevel(true, level);
+  // The merge process learns `found` here once it exists.
+  return {found, found ? level : -1};
+}
+
+void PipeSpawner::MergeDeleteItem(int index) {
+  DropDeadPipes();
+  std::vector<Platform::Ref<PipeWrapperMovement>> taken;
+  for (const auto& pipe : addedPipes) {
+    if (taken.size() == 3) break;
+    if (pipe->coinIndex == index) taken.push_back(pipe);
+  }
+  for (auto& ref : taken) {
+    PipeWrapperMovement* pipe = ref.get();
+    // The grid's pipe count drops by one here once the merge grid exists.
+    std::erase_if(addedPipes, [pipe](const Platform::Ref<PipeWrapperMovement>& p) { return p.get() == pipe; });
+    pipe->BeforeMergeDelete();
+    Platform::Destroy(pipe->RootObject());
+  }
+}
+
+void PipeSpawner::DeleteCustomItem(PipeWrapperMovement* itemDeleted) {
+  if (!Platform::IsAlive(itemDeleted)) return;
+  // The grid's pipe count drops by one here once the merge grid exists.
+  std::erase_if(addedPipes,
+                [itemDeleted](const Platform::Ref<PipeWrapperMovement>& p) { return p.get() == itemDeleted; });
+  Platform::Destroy(itemDeleted->RootObject());
+  SaveAllItems(false);
+  CheckMerge();
+}
+
+void PipeSpawner::SaveAllItems(bool isStart) {
+  if (isStart) return;
+  DropDeadPipes();
+  // All 150 entries go in one flush: a crash mid-way must not leave half a
+  // line stored (and one flush is 150 times cheaper than 150).
+  Platform::PreferenceStore& prefs = Platform::Services::Preferences();
+  for (int i = 0; i < StoredPipeCount; ++i) {
+    const std::string key = SaveSystem::UnitDegreeKey(AddedItemId(i));
+    if (i >= static_cast<int>(addedPipes.size())) {
+      prefs.SetInt(key, 0);
+      continue;
+    }
+    const PipeWrapperMovement* pipe = addedPipes[i].get();
+    // Other kinds are not meant to come back: their entry is left as it was.
+    if (pipe->coinType == CoinType::Normal) prefs.SetInt(key, pipe->coinIndex + 1);
+  }
+  Platform::Services::Flush();
+}
+
+std::vector<int> PipeSpawner::GetAllSaveItems() const {
+  std::vector<int> values;
+  const SaveSystem* save = SaveSystem::Instance();
+  for (int i = 0; i < StoredPipeCount; ++i) {
+    const int value = save->GetUnitDegree(AddedItemId(i));
+    if (value <= 0) break;
+    values.push_back(value);
+  }
+  return values;
+}
+
+Platform::GameObject* PipeSpawner::FirstAdsCoin() const {
+  for (const auto& pipe : addedPipes) {
+    if (!pipe || pipe->coinType != CoinType::AdsCoin) continue;
+    CoinWrapper* front = pipe->ReturnFirstItem();
+    return front ? front->gameObject() : nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace Game::Scripts::Play

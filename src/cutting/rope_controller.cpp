@@ -1,0 +1,188 @@
+#include "cutting/rope_controller.h"
+
+#include "cutting/coin_column_controller.h"
+#include "cutting/coin_down_taker.h"
+#include "cutting/coin_wrapper.h"
+#include "cutting/diamond_controller.h"
+#include "framework/utilities/tovmar_logger.h"
+#include "platform/core/game_object.h"
+#include "platform/core/tween_manager.h"
+#include "platform/physics/collider.h"
+
+namespace Game::Scripts::Play {
+
+using Platform::Tweens;
+using TovmarGame::Utilities::TovmarLogger;
+
+void RopeController::Start() {
+  SetRope(0);
+  _canCalculate = true;
+  if (RopeItem* rope = CurrentRope()) {
+    for (auto& piece : rope->deathRopeMesh) {
+      if (!piece) continue;
+      piece->DeActivateRopeEffect();
+      piece->RecallObject();
+    }
+  }
+  Init();
+  // The platform expansion and the column advertisement reach SetNextRope
+  // and OnDoubleIncome once the upgrades and the column advertisement exist.
+}
+
+RopeItem* RopeController::CurrentRope() {
+  if (_currentRope < 0 || _currentRope >= static_cast<int>(ropesList.size())) return nullptr;
+  return &ropesList[_currentRope];
+}
+
+void RopeController::Init() {
+  for (RopeItem& rope : ropesList) {
+    rope.firstPositionsList.clear();
+    for (auto& point : rope.allRopePoints)
+      rope.firstPositionsList.push_back(point ? point->transform()->position() : Platform::Vector3(0));
+  }
+}
+
+void RopeController::OnTriggerEnter(Platform::Collider* other) {
+  if (!Platform::IsAlive(other)) return;
+  if (CoinWrapper* coin = other->GetComponentInParent<CoinWrapper>()) OnCoinLanded(coin);
+}
+
+void RopeController::OnCoinLanded(CoinWrapper* coin) {
+  if (coin->isDowned) return;  // a bounce is not a second landing
+  float amount = coin->CoinValue();
+  if (coin->coinColumn && coin->coinColumn->isFirstColumn && _isFirstColumnBoosted) amount *= 2;
+  _currentAmount += amount;
+  DiamondController::Instance()->ChangeDiamondAmount(amount, true);
+  coin->isDowned = true;
+  OnAddCoin();
+  // The "down" sound plays here once the sound manager exists.
+}
+
+void RopeController::OnAddCoin() {
+  if (!_canCalculate) return;  // paid, but the rope being cut neither counts nor sags
+  ++_step;
+  if (_step % Capacity() == 0) {
+    _canCalculate = false;
+    StartCoroutine(CutRoutine());
+    lastTotalAmount = _currentAmount;
+    lastEarningPrice = static_cast<int>(_currentAmount);
+    _currentAmount = 0;
+    CoinDownTaker* taker = CoinDownTaker::Instance();
+    taker->StartCoroutine(taker->TakeDownRoutine());
+  }
+  SagMiddlePoints();
+}
+
+void RopeController::SagMiddlePoints() {
+  for (RopeItem& rope : ropesList) {
+    for (auto& point : rope.midPointsList) {
+      if (!point) continue;
+      Platform::Transform* t = point->transform();
+      Tweens::MoveY(t, t->position().y - moveAmount, 0.3f).SetEase(Platform::Ease::OutBounce);
+    }
+  }
+}
+
+void RopeController::MoveAllPointStart(const RopeItem* rope) {
+  if (!rope || rope->allRopePoints.empty() || !rope->allRopePoints.front()) return;
+  const float height = rope->allRopePoints.front()->transform()->position().y;
+  for (auto& point : rope->allRopePoints) {
+    if (!point) continue;
+    Platform::Transform* t = point->transform();
+    Tweens::Kill(t);
+    const Platform::Vector3 p = t->position();
+    t->SetPosition({0, height, p.z});
+  }
+}
+
+void RopeController::SetAllPoints(const RopeItem* current) {
+  if (!current || current->midPointsList.empty() || !current->midPointsList.front()) return;
+  const float height = current->midPointsList.front()->transform()->position().y;
+  for (RopeItem& rope : ropesList) {
+    if (&rope == current) continue;
+    for (auto& point : rope.midPointsList) {
+      if (!point) continue;
+      Platform::Transform* t = point->transform();
+      Tweens::Kill(t);
+      Platform::Vector3 p = t->position();
+      p.y = height;
+      t->SetPosition(p);
+    }
+  }
+}
+
+void RopeController::MoveAllPointEnd(const RopeItem* rope) {
+  if (!rope) return;
+  const auto& points = rope->allRopePoints;
+  const auto& first = rope->firstPositionsList;
+  for (size_t i = 0; i < points.size() && i < first.size(); ++i)
+    if (points[i]) Tweens::Move(points[i]->transform(), first[i], 0.4f);
+}
+
+Platform::Routine RopeController::CutRoutine() {
+  // The rope that was cut is the one put back, even if the platform grows
+  // meanwhile; the list is scene data and does not change while running.
+  const int cutIndex = _currentRope;
+  if (cutIndex < 0) {
+    _step = 0;
+    _canCalculate = true;
+    co_return;
+  }
+  MoveAllPointStart();
+  SetAllPoints();
+  const RopeItem& rope = ropesList[cutIndex];
+  Platform::GameObject* knot = rope.knotTwoSecondary.get();
+  const Platform::Vector3 knotHome = knot ? knot->transform()->position() : Platform::Vector3(0);
+  for (auto& piece : rope.deathRopeMesh)
+    if (piece) piece->ActivateRopeEffect();
+  co_await Platform::WaitForSeconds(0.5f);
+
+  if (rope.knotTwoSecondary) Tweens::MoveX(rope.knotTwoSecondary->transform(), 0.0f, 0.3f);
+  for (auto& piece : rope.deathRopeMesh)
+    if (piece) piece->DownTheObject();
+  co_await Platform::WaitForSeconds(0.5f);
+
+  if (rope.knotTwoSecondary) Tweens::Move(rope.knotTwoSecondary->transform(), knotHome, 0.5f);
+  MoveAllPointEnd(&rope);
+  co_await Platform::WaitForSeconds(3.4f);
+
+  for (auto& piece : rope.deathRopeMesh) {
+    if (!piece) continue;
+    piece->DeActivateRopeEffect();
+    piece->RecallObject();
+  }
+  _step = 0;
+  _canCalculate = true;
+}
+
+void RopeController::SetRope(int activateIndex) {
+  if (activateIndex < 0 || activateIndex >= static_cast<int>(ropesList.size())) {
+    TovmarLogger::LogWarning("no rope for platform size " + std::to_string(activateIndex) + "; keeping the current one");
+    return;
+  }
+  for (RopeItem& rope : ropesList)
+    if (rope.parentItem) rope.parentItem->SetActive(false);
+  _currentRope = activateIndex;
+  RopeItem& rope = ropesList[activateIndex];
+  if (rope.parentItem) rope.parentItem->SetActive(true);
+  for (auto& piece : rope.deathRopeMesh) {
+    if (!piece) continue;
+    piece->DeActivateRopeEffect();
+    piece->RecallObject();
+  }
+}
+
+void RopeController::SetNextRope() {
+  ++_ropeIndex;
+  SetRope(_ropeIndex);
+}
+
+void RopeController::OnDoubleIncome() { StartCoroutine(FirstColumnBoostRoutine()); }
+
+Platform::Routine RopeController::FirstColumnBoostRoutine() {
+  _isFirstColumnBoosted = true;
+  co_await Platform::WaitForSeconds(kFirstColumnBoostSeconds);
+  _isFirstColumnBoosted = false;
+}
+
+}  // namespace Game::Scripts::Play
