@@ -11,6 +11,7 @@
 #include "cutting/abbreviation_utility.h"
 #include "framework/utilities/tovmar_logger.h"
 #include "levels/game_settings.h"
+#include "merge/incremental_event_controller.h"
 #include "persistence/save_system.h"
 #include "platform/input/input.h"
 #include "platform/services/progress_stores.h"
@@ -72,7 +73,7 @@ void DiamondController::Start() {
     _diamondAmount = 0;
   }
 
-  // The platform-expansion notification joins here once the upgrade events exist.
+  IncrementalEventController::OnExpandPlatform.Subscribe([this] { OnExpandPlatform(); }, this);
   MonetizationManager::OnMonetizationEvent.Subscribe([this](MonetizationType t) { DoubleIncome(t); }, this);
   MonetizationManager::OnMonetizationEvent.Subscribe([this](MonetizationType t) { OnAllSlotFillDoubleIncome(t); },
                                                      this);
@@ -231,8 +232,8 @@ void DiamondController::CalculateTransaction() {
 void DiamondController::TriggerPlayTransaction() {
   CalculateTransaction();
   // "play_transaction" goes to the main analytics service here, with
-  // PlayTransactionParameters(play minutes), once the analytics manager and
-  // the game manager's play clock exist.
+  // PlayTransactionParameters(GameManager's play minutes), once the
+  // analytics manager exists.
 }
 
 std::vector<std::pair<std::string, std::string>> DiamondController::PlayTransactionParameters(float minutes) const {
@@ -253,6 +254,9 @@ void DiamondController::LateUpdate() {
   }
 }
 
-void DiamondController::OnDestroy() { MonetizationManager::OnMonetizationEvent.UnsubscribeAll(this); }
+void DiamondController::OnDestroy() {
+  IncrementalEventController::OnExpandPlatform.UnsubscribeAll(this);
+  MonetizationManager::OnMonetizationEvent.UnsubscribeAll(this);
+}
 
 }  // namespace Game::Scripts::Play

@@ -8,7 +8,8 @@
 // every change), the totals ("TotalSpend", "TotalEarn"), the boost flags and
 // their duration lists (remote, walked cyclically per grant).
 // Listens to: MonetizationManager::OnMonetizationEvent (DoubleIncome, Slot,
-// Lottery; every other kind is ignored); the keys A and B late in a frame.
+// Lottery; every other kind is ignored), IncrementalEventController::
+// OnExpandPlatform; the keys A and B late in a frame.
 // Raises: OnDiamondAmountChanged after every change, OnCustomerAddDiamond
 // after a shop customer has paid.
 //

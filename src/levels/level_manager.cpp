@@ -9,6 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/services/progress_stores.h"
+#include "services/input_manager.h"
 
 namespace TovmarGame::Managers {
 
@@ -59,8 +60,8 @@ void LevelManager::LoadLevel(int levelIdx) {
     }
 
     if (Level* current = _currentLevel.get()) Platform::DestroyImmediate(current->gameObject());
-    // The input manager's first-touch flag is cleared here once it exists,
-    // so that the next touch starts the new level.
+    // The next touch outside the interface starts the new level.
+    InputManager::Instance()->didFirstTouch = false;
 
     if (!prefab) prefab = ListExtensions::RandomElement(_levelSettings->allLevelPrefabs);
   } catch (const std::out_of_range& e) {

@@ -9,6 +9,7 @@
 
 #include "cutting/abbreviation_utility.h"
 #include "levels/game_settings.h"
+#include "merge/incremental_event_controller.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/scenes/resource_store.h"
@@ -173,7 +174,7 @@ TEST_F(DiamondControllerTest, ExpandingThePlatformEndsOnlyTheAllFilledDoubling) 
   DiamondController* account = Start();
   account->OnDoubleIncomeRewarded(true);
   account->OnAllSlotFillRewarded(true);
-  account->OnExpandPlatform();
+  Game::Scripts::Play::IncrementalEventController::OnExpandPlatform.Raise();
   EXPECT_FALSE(account->IsAsFilledEarning());
   account->ChangeDiamondAmount(10, true);
   EXPECT_EQ(account->DiamondAmount(), 20.0f);
