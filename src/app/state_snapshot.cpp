@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "app/game_session.h"
+#include "cutting/diamond_controller.h"
+#include "levels/level_manager.h"
 #include "platform/core/time.h"
 #include "platform/ui/automation.h"
 #include "platform/ui/button.h"
@@ -35,12 +37,40 @@ ordered_json UiElements() {
   return list;
 }
 
+// Found, never created: a snapshot must not change the game it reads.
+template <class T>
+T* Find() {
+  return Platform::Engine::Current().FindFirst<T>();
+}
+
+void AddMoney(ordered_json& s) {
+  auto* account = Find<Game::Scripts::Play::DiamondController>();
+  s["money"] = account ? account->DiamondAmount() : 0.0f;
+  s["moneyText"] = account && account->diamondText ? account->diamondText->text : "";
+}
+
+void AddLevel(ordered_json& s) {
+  auto* levels = Find<TovmarGame::Managers::LevelManager>();
+  if (!levels) {
+    s["level"] = nullptr;
+    return;
+  }
+  auto* level = levels->CurrentLevel();
+  s["level"] = {{"index", levels->CurrentLevelIdx()},
+                {"displayed", levels->DisplayingLevelIdx()},
+                {"state", level ? TovmarGame::Managers::ToString(level->state) : "NotLoaded"}};
+}
+
 }  // namespace
 
 ordered_json StateSnapshot(GameSession& session) {
   ordered_json s;
   s["t"] = Platform::Time::realtimeAsDouble();
+  AddMoney(s);
+  // The shop (the bottom scene) is not built yet: the player is at the top.
+  s["scene"] = "top";
   s["timeScale"] = Platform::Time::timeScale();
+  AddLevel(s);
   s["frame"] = Platform::Time::frameCount();
   s["gameScene"] = session.inGameScene();
   s["ui"] = UiElements();

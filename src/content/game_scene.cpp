@@ -1,5 +1,6 @@
 #include "content/game_scene.h"
 
+#include "content/game_services.h"
 #include "content/level_templates.h"
 #include "content/palette.h"
 #include "content/ui_builder.h"
@@ -59,6 +60,7 @@ void BuildGameScene(Platform::Scene& scene) {
   auto* account = AddManager<Game::Scripts::Play::DiamondController>(scene, "DiamondController");
   account->diamondText = BuildMoneyLabel(scene);
 
+  BuildGameServices(scene);
   AddManager<TovmarGame::Managers::LevelManager>(scene, "LevelManager");
 }
 
