@@ -1,0 +1,18 @@
+# Money written through the account is on disk at once: a killed run keeps
+# it, the next run starts from it, and the level index is stored on start.
+source "$(dirname "$0")/common.bash"
+
+prefs() { "$SLICEMINT" prefs --data "$WORK/d"; }
+
+sim "$WORK/d" $'wait 2\nkey a\nwait 0.5\ncrash' >/dev/null
+money=$(prefs | python3 -c 'import json,sys; print(json.load(sys.stdin)["diamondprice"] >= 1000000)')
+expect "$money" "True" "a million after the A key survives a crash"
+level=$(prefs | python3 -c 'import json,sys; print(json.load(sys.stdin)["CurrentLevelIndex"])')
+expect "$level" "0" "the first run stores level index 0"
+
+sim "$WORK/d" $'wait 2\nkey b\nwait 0.5\ndump '"$WORK"$'/state.json\nquit' >/dev/null
+label=$(json "$WORK/state.json" '[e["text"] for e in d["ui"] if e["name"] == "money.label"][0]')
+expect "$label" " 1" "the B key leaves exactly 1 of the stored money"
+money=$(prefs | python3 -c 'import json,sys; print(json.load(sys.stdin)["diamondprice"])')
+expect "$money" "1.0" "the stored amount follows"
+echo "money survives: ok"
