@@ -1,0 +1,176 @@
+#include "merge/merge_process_controller.h"
+
+#include "cutting/coin_wrapper.h"
+#include "cutting/diamond_controller.h"
+#include "cutting/pipe_spawner.h"
+#include "cutting/pipe_wrapper_movement.h"
+#include "merge/condition_add_coin.h"
+#include "merge/slot_grid_generator.h"
+#include "platform/core/engine.h"
+#include "platform/core/tween_manager.h"
+
+namespace Game::Scripts::Play {
+
+namespace {
+
+void Show(Platform::GameObject* go, bool on) {
+  if (go) go->SetActive(on);
+}
+
+}  // namespace
+
+void MergeProcessController::Start() {
+  Show(wrapperButton.get(), true);
+  _isMergingProcess = true;
+  if (Platform::UI::Button* merge = mergeButton.get())
+    merge->onClick.AddListener([this] { OnClickMergeButton(); }, this);
+  if (Platform::UI::Button* ads = adsButton.get()) ads->onClick.AddListener([this] { OnClickAddMergeButton(); }, this);
+  DiamondController::OnDiamondAmountChanged.Subscribe([this] { OnDiamondAmountChange(); }, this);
+  UnLoadingAd();
+  // ChangeAdsImage on the ads manager's RewardedVideoLoaded and UnLoadingAd
+  // on its RewardedVideoStarted subscribe here once the ads manager exists.
+}
+
+void MergeProcessController::OnDestroy() {
+  DiamondController::OnDiamondAmountChanged.UnsubscribeAll(this);
+  if (Platform::UI::Button* merge = mergeButton.get()) merge->onClick.RemoveListeners(this);
+  if (Platform::UI::Button* ads = adsButton.get()) ads->onClick.RemoveListeners(this);
+}
+
+void MergeProcessController::CheckCondition(bool value) {
+  _canBuyMerge = value;
+  CheckIncrementalButton();
+}
+
+void MergeProcessController::CheckIncrementalButton() {
+  const bool ready = _canBuyMerge && _isMergingProcess;
+  const float money = DiamondController::Instance()->DiamondAmount();
+  const MergeBuyer* buyer = mergeBuyer.get();
+  const bool affordable = buyer && money >= static_cast<float>(buyer->price());
+  if (IncrementalUI* ui = incrementalUI.get()) ui->CheckItem(ready && affordable);
+  if (Platform::UI::Button* ads = adsButton.get()) ads->gameObject()->SetActive(ready && !affordable);
+  Show(wrapperButton.get(), _canBuyMerge);
+}
+
+void MergeProcessController::OnClickMergeButton() {
+  SlotGridGenerator::Instance()->MergeItem();
+  BuyIncrementalEvent(CurrencyKey);
+}
+
+void MergeProcessController::OnClickAddMergeButton() {
+  // The ads manager's event name becomes IncrementalButtonKey and its
+  // rewarded advertisement is asked for here, with OnMergeRewarded as the
+  // callback, once the ads manager exists.
+}
+
+void MergeProcessController::OnMergeRewarded(bool success) {
+  if (!success) return;
+  SlotGridGenerator::Instance()->MergeItem();
+  if (MergeBuyer* buyer = mergeBuyer.get()) buyer->OnMergeItem();
+  BuyIncrementalEvent(RewardedKey);
+  // The ads manager's RewardedSuccessEvent() follows here once it exists.
+}
+
+void MergeProcessController::BuyIncrementalEvent(std::string_view kind) {
+  // "incremental_button" with "merge_incremental_button" -> kind goes to
+  // both analytics services here once the analytics managers exist.
+  (void)kind;
+}
+
+void MergeProcessController::EnableAnimator(bool on) {
+  if (Platform::Animator* a = animator.get()) a->SetEnabled(on);
+}
+
+void MergeProcessController::TakeMergeCoin(Platform::GameObject* item, CoinWrapper* coin) {
+  const int k = _step;
+  const size_t slot = static_cast<size_t>(k);
+  HolderPoint* holder = slot < coinHolder.size() ? coinHolder[slot].get() : nullptr;
+  if (!item || !coin || !holder) {
+    // A fourth coin, or a holder missing from the scene: nothing to show it in.
+    if (coin) Platform::Destroy(coin->gameObject());
+    ++_step;
+    return;
+  }
+  _index = coin->index;
+  EnableAnimator(true);
+  if (k == 0) {
+    _position = item->transform()->position();
+    _rotation = transform()->localEulerAngles();
+  }
+  _addedItems.emplace_back(item);
+  item->transform()->SetParent(holder->transform());
+
+  const int level = coin->index;
+  Platform::Ref<HolderPoint> holderRef = holder;
+  Platform::Ref<CoinWrapper> coinRef = coin;
+  Platform::Tweens::LocalMove(item->transform(), {0, 0, 0}, GatherSeconds).OnComplete([this, k, level, holderRef,
+                                                                                        coinRef] {
+    if (HolderPoint* h = holderRef.get()) h->OpenRelatedMesh(level);
+    if (CoinWrapper* c = coinRef.get()) Platform::Destroy(c->gameObject());
+    if (k == 0) StartCoroutine(AnimateObject());
+  });
+
+  ++_step;
+  if (k == 2) StartCoroutine(OnMergeCoinAnim());
+}
+
+Platform::Routine MergeProcessController::OnMergeCoinAnim() {
+  _isMergingProcess = false;
+  if (IncrementalUI* ui = incrementalUI.get()) ui->CheckItem(false);
+  RefreshMoney();
+  co_await Platform::WaitForSeconds(HoldSeconds);
+  if (HolderPoint* first = coinHolder.empty() ? nullptr : coinHolder[0].get()) first->ResetPosition();
+  _isMergingProcess = true;
+  _step = 0;
+  _addedItems.clear();
+  // The button may be used again now, not only at the next money change.
+  CheckIncrementalButton();
+}
+
+Platform::Routine MergeProcessController::AnimateObject() {
+  EnableAnimator(true);
+  if (Platform::Animator* a = animator.get()) a->SetTrigger(MergeTrigger);
+  co_await Platform::WaitForSeconds(AnimationLeadSeconds);
+  for (size_t i = 0; i < coinHolder.size(); ++i) {
+    HolderPoint* holder = coinHolder[i].get();
+    if (!holder) continue;
+    if (i == 0)
+      FlyToMergedPipe(*holder);
+    else
+      holder->ResetPosition();
+  }
+  co_await Platform::WaitForSeconds(AnimationTailSeconds);
+  EnableAnimator(false);
+}
+
+void MergeProcessController::FlyToMergedPipe(HolderPoint& holder) {
+  // The merged pipe is the newest pipe above level 0: the grid added it at 1 s.
+  PipeWrapperMovement* merged = nullptr;
+  if (PipeSpawner* spawner = SlotGridGenerator::Instance()->coinWrapperSpawner.get())
+    for (auto it = spawner->addedPipes.rbegin(); it != spawner->addedPipes.rend() && !merged; ++it)
+      if (PipeWrapperMovement* pipe = it->get(); pipe && pipe->coinIndex != 0) merged = pipe;
+  holder.OpenRelatedMesh(_index + 1);
+  if (!merged) {
+    // Nowhere to land: open the grid again rather than keep it closed.
+    holder.MoveAnotherPoint(_position, _rotation, nullptr);
+    return;
+  }
+  _position = merged->transform()->position();
+  Platform::Vector3 target = _position;
+  target.z = CarriedZ;
+  Platform::Vector3 rotation = _rotation;
+  rotation.z = CarriedRoll;
+  holder.MoveAnotherPoint(target, rotation, merged->RootObject());
+}
+
+void MergeProcessController::ChangeAdsImage() {
+  Show(adLoadedImage.get(), true);
+  Show(adLoadingImage.get(), false);
+}
+
+void MergeProcessController::UnLoadingAd() {
+  Show(adLoadedImage.get(), false);
+  Show(adLoadingImage.get(), true);
+}
+
+}  // namespace Game::Scripts::Play
