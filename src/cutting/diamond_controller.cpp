@@ -10,7 +10,9 @@
 
 #include "cutting/abbreviation_utility.h"
 #include "framework/utilities/tovmar_logger.h"
+#include "cutting/rope_controller.h"
 #include "levels/game_settings.h"
+#include "levels/level_manager.h"
 #include "merge/incremental_event_controller.h"
 #include "persistence/save_system.h"
 #include "platform/input/input.h"
@@ -24,6 +26,7 @@ namespace Game::Scripts::Play {
 
 namespace {
 
+using TovmarGame::Managers::LevelManager;
 using TovmarGame::Managers::MonetizationManager;
 using TovmarGame::Managers::MonetizationType;
 using TovmarGame::Managers::PopUpOffer;
@@ -151,6 +154,20 @@ void DiamondController::ShowAmount() {
 
 void DiamondController::OnChangeCustomerDiamond() { OnCustomerAddDiamond.Raise(); }
 
+void DiamondController::SetBonusPrice() {
+  const TovmarGame::Managers::Level* level = LevelManager::Instance()->CurrentLevel();
+  const RopeController* rope = level ? level->ropeController.get() : nullptr;
+  if (!rope) {
+    TovmarLogger::LogWarning("no rope on the current level; the lottery prize stays " + std::to_string(bonusPrice));
+    return;
+  }
+  // In floats: two large ints would overflow their product. A negative
+  // remote multiplier must not turn the prize into a charge.
+  const float prize = static_cast<float>(rope->lastEarningPrice) *
+                      static_cast<float>(RemoteVariableManager::Instance()->lotteryPriceMultiply);
+  bonusPrice = std::max(prize, 0.0f);
+}
+
 // The rewarded advertisement of each claim ("double_income_rewarded_event",
 // "full_slot_double_income_event", "lottery_event") is asked for here once
 // the ads manager exists; its outcome reaches the On...Rewarded methods.
@@ -178,9 +195,7 @@ void DiamondController::OnAllSlotFillRewarded(bool finished) {
 
 void DiamondController::OnLotteryRewarded(bool finished) {
   if (!finished) return;
-  // A negative multiplier from the remote configuration must not turn the
-  // prize into a charge.
-  ChangeDiamondAmount(std::max(bonusPrice, 0.0f), false);
+  ChangeDiamondAmount(bonusPrice, false);
 }
 
 Platform::Routine DiamondController::DoubleIncomeRoutine() {

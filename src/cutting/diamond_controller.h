@@ -60,6 +60,9 @@ class DiamondController : public TovmarGame::Singleton<DiamondController> {
   // doubles it (twice, never four times, with both boosts).
   void ChangeDiamondAmount(float changeAmount, bool isDouble);
   void OnChangeCustomerDiamond();
+  // The lottery prize: the current level's last rope earnings times the
+  // remote multiplier; never below 0.
+  void SetBonusPrice();
 
   // Claim handlers; each keeps only its own kind.
   void DoubleIncome(MonetizationType type);

@@ -6,8 +6,10 @@
 // input manager's channel, bound in the scene). Raises: onLevelLoad when it
 // starts, onLevelStart on the first touch; the other channels are raised by
 // the level manager's state changes.
+#include "cutting/rope_controller.h"
 #include "levels/level_events.h"
 #include "platform/core/component.h"
+#include "platform/core/object.h"
 
 namespace TovmarGame::Managers {
 
@@ -27,6 +29,9 @@ class Level : public Platform::Component {
   bool hasLevelBeforeSuccess = true;
   bool hasLevelBeforeFail = true;
   State state = State::NotLoaded;
+  // The level's rope line: the money account reads its last earnings for
+  // the lottery prize. The shop's price setter joins it here.
+  Platform::Ref<Game::Scripts::Play::RopeController> ropeController;
 
   bool IsFinished() const {
     return state == State::BeforeSuccess || state == State::Succeed || state == State::BeforeFail ||

@@ -11,6 +11,8 @@
 #include "platform/core/engine.h"
 #include "platform/scenes/scene_loader.h"
 #include "platform/services/progress_stores.h"
+#include "platform/services/remote_config.h"
+#include "cutting/rope_controller.h"
 #include "platform/ui/rect_transform.h"
 #include "remote/remote_variable_manager.h"
 
@@ -32,9 +34,10 @@ class GameSceneTest : public ::testing::Test {
   }
   // A run over the data directory: the game scene loaded and a few frames
   // played. Dropping the engine without a flush is a killed process.
-  void Run() {
+  void Run(std::string_view remoteJson = "{}") {
     engine_.reset();
     engine_ = std::make_unique<Platform::Engine>();
+    Platform::RemoteConfig::Current().LoadText(remoteJson);
     engine_->Module<Platform::ProgressStores>().Open(Platform::DataDirectory::At(dir_));
     auto& loader = engine_->Module<Platform::SceneLoader>();
     Content::RegisterScenes(loader.registry());
@@ -69,6 +72,25 @@ TEST_F(GameSceneTest, TheMoneyLabelShowsEveryChange) {
   DiamondController::Instance()->ChangeDiamondAmount(2500, false);
   EXPECT_NE(label->text.find("2"), std::string::npos);
   EXPECT_EQ(label->text.front(), ' ');
+}
+
+TEST_F(GameSceneTest, TheLotteryPrizeIsTheLastRopeTimesTheMultiplier) {
+  const struct {
+    const char* remote;
+    float prize;
+  } cases[] = {{R"({"lottery_price_multiply_key": 3})", 120}, {R"({"lottery_price_multiply_key": -2})", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.remote);
+    Run(c.remote);
+    auto* level = LevelManager::Instance()->CurrentLevel();
+    ASSERT_NE(level, nullptr);
+    if (!level->ropeController) {
+      level->ropeController = level->gameObject()->AddComponent<Game::Scripts::Play::RopeController>();
+    }
+    level->ropeController->lastEarningPrice = 40;
+    DiamondController::Instance()->SetBonusPrice();
+    EXPECT_EQ(DiamondController::Instance()->bonusPrice, c.prize);
+  }
 }
 
 // Creation and start order: the remote values are there for every creation
