@@ -1,5 +1,6 @@
 #include "merge/slot_grid_generator.h"
 
+#include "cutting/cylinder_setter.h"
 #include "cutting/diamond_controller.h"
 #include "cutting/pipe_spawner.h"
 #include "cutting/pipe_wrapper_movement.h"
@@ -70,7 +71,8 @@ void SlotGridGenerator::OnApplicationQuit() {
 
 void SlotGridGenerator::CalculateArray() {
   ConditionAddCoin::Instance()->ChangeCapacity(step);
-  // The cylinder setter clears its cylinders here once the cylinder line exists.
+  CylinderSetter* cylinders = CylinderSetter::Instance();
+  cylinders->ClearAllItem();
   const int side = step < 0 ? 0 : step;
   _pointsArray.assign(static_cast<size_t>(side), std::vector<Platform::Vector3>(static_cast<size_t>(side)));
   PointsDictionary.clear();
@@ -81,7 +83,7 @@ void SlotGridGenerator::CalculateArray() {
           origin + Platform::Vector3(xInterval * static_cast<float>(i), yInterval * static_cast<float>(j), 0);
       _pointsArray[static_cast<size_t>(i)][static_cast<size_t>(j)] = p;
       PointsDictionary.push_back({p, false});
-      // ... and makes one cylinder at p here.
+      cylinders->CreateCylinder(p);
     }
   }
   ReFillPoints();

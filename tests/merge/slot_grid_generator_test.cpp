@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "content/templates/line_templates.h"
+#include "cutting/cylinder_object.h"
+#include "cutting/cylinder_setter.h"
 #include "cutting/pipe_spawner.h"
 #include "cutting/pipe_wrapper_movement.h"
 #include "merge/condition_add_coin.h"
@@ -32,6 +34,8 @@ class SlotGridTest : public MergeFixture {
   void StartGrid(int step, std::string_view remote = "{}") {
     Platform::Scene& scene = Begin(remote);
     scene.CreateGameObject("ConditionAddCoin")->AddComponent<ConditionAddCoin>();
+    cylinders_ = scene.CreateGameObject("CylinderSetter")->AddComponent<CylinderSetter>();
+    cylinders_->cylinder = Content::Templates::SocketTemplate();
     Platform::GameObject* go = scene.CreateGameObject("MergeGrid");
     go->transform()->SetPosition(kOrigin);
     spawner_ = go->AddComponent<PipeSpawner>();
@@ -59,6 +63,7 @@ class SlotGridTest : public MergeFixture {
   static constexpr float kY = 0.25f;
   PipeSpawner* spawner_ = nullptr;
   SlotGridGenerator* grid_ = nullptr;
+  CylinderSetter* cylinders_ = nullptr;
 };
 
 void ExpectNear(const Platform::Vector3& a, const Platform::Vector3& b) {
@@ -107,8 +112,11 @@ TEST_F(SlotGridTest, ExpandingAFullerGridReseatsEveryPipeFromTheFirstSlot) {
   for (int i = 0; i < 5; ++i) grid_->AddCoin(i % 2, false, false, CoinType::Normal);
   ExpectNear(PipeAt(4), SlotAt(1, 1));
 
+  ASSERT_EQ(cylinders_->CloneList().size(), 9u);
   IncrementalEventController::OnExpandPlatform.Raise();
   EXPECT_EQ(grid_->step, 4);
+  ASSERT_EQ(cylinders_->CloneList().size(), 16u);
+  ExpectNear(cylinders_->CloneList()[4]->transform()->position(), SlotAt(1, 0));
   EXPECT_EQ(Condition().capacity(), 16);
   EXPECT_EQ(grid_->PointsDictionary.size(), 16u);
   const Platform::Vector3 expected[] = {SlotAt(0, 0), SlotAt(0, 1), SlotAt(0, 2), SlotAt(0, 3), SlotAt(1, 0)};
