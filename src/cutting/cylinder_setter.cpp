@@ -3,10 +3,16 @@
 #include "cutting/cylinder_object.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "merge/incremental_event_controller.h"
 
 namespace Game::Scripts::Play {
 
-void CylinderSetter::Start() { ShowOnly(trailItem, _step); }
+void CylinderSetter::Start() {
+  ShowOnly(trailItem, _step);
+  IncrementalEventController::OnExpandPlatform.Subscribe([this] { OnExpandPlatform(); }, this);
+}
+
+void CylinderSetter::OnDestroy() { IncrementalEventController::OnExpandPlatform.UnsubscribeAll(this); }
 
 void CylinderSetter::ShowOnly(std::vector<Platform::Ref<Platform::GameObject>>& items, int index) {
   for (auto& item : items)

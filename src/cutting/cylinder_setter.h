@@ -3,9 +3,8 @@
 // shows the platform decoration of the current platform size.
 //
 // Owns: the sockets of the current grid (_cloneList), the expansion count.
-// Listens to: nothing yet (platform expansions reach OnExpandPlatform once
-// the upgrades exist). The grid, the money account and the column
-// advertisement call it.
+// Listens to: IncrementalEventController::OnExpandPlatform. The grid, the
+// money account and the column advertisement call it.
 #include <vector>
 
 #include "framework/singleton.h"
@@ -35,6 +34,7 @@ class CylinderSetter : public TovmarGame::Singleton<CylinderSetter> {
   void OnExpandPlatform();
 
   void Start() override;
+  void OnDestroy() override;
 
  private:
   static void ShowOnly(std::vector<Platform::Ref<Platform::GameObject>>& items, int index);

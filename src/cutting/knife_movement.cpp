@@ -5,6 +5,7 @@
 #include "cutting/diamond_controller.h"
 #include "framework/input/universal_input.h"
 #include "levels/game_settings.h"
+#include "merge/incremental_event_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "remote/remote_variable_manager.h"
@@ -37,11 +38,14 @@ void KnifeMovement::Start() {
   _secondaryTimeFactor = 1;
   _boostedSpeed = 0.2f;
   StartCoroutine(PauseRoutine());
+  IncrementalEventController::OnSpeed.Subscribe([this] { OnIncreaseSpeed(); }, this);
   TakeWaitingDurations();
   autoClickDuration = static_cast<float>(CyclicDuration(_autoClickWaitingDurations, 0));
   knifeSpeedDuration = static_cast<float>(CyclicDuration(_knifeSpeedWaitingDurations, 0));
   // The offer buttons announce both durations once the pop-up panel exists.
 }
+
+void KnifeMovement::OnDestroy() { IncrementalEventController::OnSpeed.UnsubscribeAll(this); }
 
 void KnifeMovement::TakeWaitingDurations() {
   const auto& offers = RemoteVariableManager::Instance()->rewardedPopUpPeriodAndWaitingDuration.offers;

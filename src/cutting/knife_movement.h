@@ -5,7 +5,8 @@
 //
 // Owns: the stroke state, the speeds and the trail lifetime, the two boost
 // flags (automatic tapping, double speed) with their cyclic duration lists.
-// Listens to: the touches (UniversalInput) late in every frame.
+// Listens to: the touches (UniversalInput) late in every frame;
+// IncrementalEventController::OnSpeed (one speed upgrade each).
 // Raises: OnStartDownMove at the top turn, OnStartUpMove at the bottom turn.
 // Others call: OnIncreaseSpeed (one speed upgrade), StopKnife / RunKnife
 // (a pop-up freezes it), AutoClickRoutine / SpeedBoostRoutine (a granted
@@ -56,6 +57,7 @@ class KnifeMovement : public TovmarGame::Singleton<KnifeMovement> {
 
   void Start() override;
   void LateUpdate() override;
+  void OnDestroy() override;
 
  private:
   void TurnAtTop();

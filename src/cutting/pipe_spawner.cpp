@@ -4,6 +4,8 @@
 
 #include "cutting/coin_wrapper.h"
 #include "cutting/pipe_wrapper_movement.h"
+#include "merge/condition_add_coin.h"
+#include "merge/incremental_event_controller.h"
 #include "persistence/save_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -12,6 +14,12 @@
 namespace Game::Scripts::Play {
 
 std::string PipeSpawner::AddedItemId(int position) { return "added items " + std::to_string(position); }
+
+void PipeSpawner::Start() {
+  IncrementalEventController::OnAddCoin.Subscribe([this] { SetMergeCondition(); }, this);
+}
+
+void PipeSpawner::OnDestroy() { IncrementalEventController::OnAddCoin.UnsubscribeAll(this); }
 
 void PipeSpawner::DropDeadPipes() {
   std::erase_if(addedPipes, [](const Platform::Ref<PipeWrapperMovement>& p) { return !p; });
@@ -84,7 +92,7 @@ void PipeSpawner::MergeDeleteItem(int index) {
   }
   for (auto& ref : taken) {
     PipeWrapperMovement* pipe = ref.get();
-    // The grid's pipe count drops by one here once the merge grid exists.
+    ConditionAddCoin::Instance()->RemoveCoin();
     std::erase_if(addedPipes, [pipe](const Platform::Ref<PipeWrapperMovement>& p) { return p.get() == pipe; });
     pipe->BeforeMergeDelete();
     Platform::Destroy(pipe->RootObject());
@@ -93,7 +101,7 @@ void PipeSpawner::MergeDeleteItem(int index) {
 
 void PipeSpawner::DeleteCustomItem(PipeWrapperMovement* itemDeleted) {
   if (!Platform::IsAlive(itemDeleted)) return;
-  // The grid's pipe count drops by one here once the merge grid exists.
+  ConditionAddCoin::Instance()->RemoveCoin();
   std::erase_if(addedPipes,
                 [itemDeleted](const Platform::Ref<PipeWrapperMovement>& p) { return p.get() == itemDeleted; });
   Platform::Destroy(itemDeleted->RootObject());

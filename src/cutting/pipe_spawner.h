@@ -7,8 +7,8 @@
 // Owns: addedPipes (the pipes' objects belong to the scene).
 // Stores: 150 ints, "added items {i}" + "unit", level + 1 of the pipe at
 // position i of the line, 0 past its end.
-// Listens to: nothing yet (the add-coin upgrade's notification re-checks
-// the merge condition once the upgrades exist).
+// Listens to: IncrementalEventController::OnAddCoin (re-checks the merge
+// condition). Tells ConditionAddCoin of every pipe it removes.
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +44,9 @@ class PipeSpawner : public Platform::Component {
 
   // The first advertisement pipe's front coin ("coin.ads"), or null.
   Platform::GameObject* FirstAdsCoin() const;
+
+  void Start() override;
+  void OnDestroy() override;
 
  private:
   Platform::Routine MergeHideRoutine(Platform::Ref<Platform::GameObject> copy);

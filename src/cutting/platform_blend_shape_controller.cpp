@@ -1,8 +1,15 @@
 #include "cutting/platform_blend_shape_controller.h"
 
+#include "merge/incremental_event_controller.h"
 #include "platform/core/game_object.h"
 
 namespace Game::Scripts::Play {
+
+void PlatformBlendShapeController::Start() {
+  IncrementalEventController::OnExpandPlatform.Subscribe([this] { OnExpandPlatform(); }, this);
+}
+
+void PlatformBlendShapeController::OnDestroy() { IncrementalEventController::OnExpandPlatform.UnsubscribeAll(this); }
 
 void PlatformBlendShapeController::OnExpandPlatform() {
   if (peekPoint) {

@@ -3,8 +3,8 @@
 // weight rises by 13 and peekPoint (the knife's peak) rises by
 // perUpperAmount, so the stroke reaches the new top row.
 //
-// Owns: the deformation amount. Listens to: nothing yet (platform
-// expansions reach OnExpandPlatform once the upgrades exist).
+// Owns: the deformation amount. Listens to:
+// IncrementalEventController::OnExpandPlatform.
 #include <vector>
 
 #include "platform/core/component.h"
@@ -23,6 +23,9 @@ class PlatformBlendShapeController : public Platform::Component {
 
   float BlendShapeAmount() const { return _blendShapeAmount; }
   void OnExpandPlatform();
+
+  void Start() override;
+  void OnDestroy() override;
 
  private:
   float _blendShapeAmount = 0;

@@ -5,6 +5,7 @@
 #include "cutting/coin_wrapper.h"
 #include "cutting/diamond_controller.h"
 #include "framework/utilities/tovmar_logger.h"
+#include "merge/incremental_event_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/tween_manager.h"
 #include "platform/physics/collider.h"
@@ -25,9 +26,11 @@ void RopeController::Start() {
     }
   }
   Init();
-  // The platform expansion and the column advertisement reach SetNextRope
-  // and OnDoubleIncome once the upgrades and the column advertisement exist.
+  IncrementalEventController::OnExpandPlatform.Subscribe([this] { SetNextRope(); }, this);
+  // The column advertisement reaches OnDoubleIncome once it exists.
 }
+
+void RopeController::OnDestroy() { IncrementalEventController::OnExpandPlatform.UnsubscribeAll(this); }
 
 RopeItem* RopeController::CurrentRope() {
   if (_currentRope < 0 || _currentRope >= static_cast<int>(ropesList.size())) return nullptr;

@@ -7,7 +7,8 @@
 // rope. Keeps the earnings of the last full rope.
 //
 // Owns: the cycle count and earnings, the current rope, the boost flag.
-// Listens to: trigger enters of coins. Calls the money account and the
+// Listens to: trigger enters of coins; IncrementalEventController::
+// OnExpandPlatform (the next rope). Calls the money account and the
 // collector's take-down routine.
 #include <vector>
 
@@ -50,6 +51,7 @@ class RopeController : public Platform::Component {
   RopeItem* CurrentRope();
 
   void Start() override;
+  void OnDestroy() override;
   void OnTriggerEnter(Platform::Collider* other) override;
 
  private:

@@ -15,6 +15,7 @@
 #include "cutting/rope_ui_control.h"
 #include "framework/pool/pool_manager.h"
 #include "levels/game_settings.h"
+#include "merge/incremental_event_controller.h"
 #include "persistence/save_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -42,6 +43,9 @@ class CuttingFixture : public ::testing::Test {
     Game::Scripts::Play::KnifeMovement::OnStartDownMove.Clear();
     Game::Scripts::Play::KnifeMovement::OnStartUpMove.Clear();
     Game::Scripts::Play::DiamondController::OnDiamondAmountChanged.Clear();
+    Game::Scripts::Play::IncrementalEventController::OnSpeed.Clear();
+    Game::Scripts::Play::IncrementalEventController::OnAddCoin.Clear();
+    Game::Scripts::Play::IncrementalEventController::OnExpandPlatform.Clear();
   }
 
   // A new run; with a data directory the stores live on disk across runs.

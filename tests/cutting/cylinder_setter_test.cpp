@@ -63,8 +63,8 @@ TEST_F(CylinderSetterTest, EachExpansionShowsTheDecorationOfTheNewSize) {
   BuildSetter();
   EXPECT_TRUE(setter_->trailItem[0]->activeSelf());
   EXPECT_FALSE(setter_->trailItem[1]->activeSelf());
-  setter_->OnExpandPlatform();
-  setter_->OnExpandPlatform();
+  IncrementalEventController::OnExpandPlatform.Raise();
+  IncrementalEventController::OnExpandPlatform.Raise();
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(setter_->trailItem[k]->activeSelf(), k == 2);
     EXPECT_EQ(setter_->cloneTrailItem[k]->activeSelf(), k == 2);
@@ -88,7 +88,8 @@ TEST_F(CylinderSetterTest, ThreeExpansionsGiveTheWeightThirtyNineAndRaiseThePeak
     growth->perUpperAmount = 0.1f;
     growth->skinnedMeshRendererList.push_back(mesh);
   });
-  for (int i = 0; i < 3; ++i) growth->OnExpandPlatform();
+  Tick();
+  for (int i = 0; i < 3; ++i) IncrementalEventController::OnExpandPlatform.Raise();
   EXPECT_FLOAT_EQ(mesh->GetBlendShapeWeight(0), 39);
   EXPECT_NEAR(peak->transform()->position().y, 0.8f + 3 * 0.1f, 1e-5f);
 }

@@ -137,7 +137,7 @@ TEST_F(KnifeMovementTest, AutomaticTappingHoldsTheTopSpeedItBeganWithThenDropsTo
   Run(1);
   knife_->StartCoroutine(knife_->AutoClickRoutine());
   EXPECT_FLOAT_EQ(knife_->Speed(), 0.2f);
-  knife_->OnIncreaseSpeed();
+  Game::Scripts::Play::IncrementalEventController::OnSpeed.Raise();  // a speed upgrade bought meanwhile
   Tap();
   Run(5);
   EXPECT_FLOAT_EQ(knife_->Speed(), 0.2f) << "no taps, no slow-down, no clamp to the new top speed";

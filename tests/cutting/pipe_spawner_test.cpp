@@ -8,6 +8,7 @@
 #include "cutting/coin_wrapper.h"
 #include "cutting/pipe_rig_control.h"
 #include "cutting/pipe_wrapper_movement.h"
+#include "merge/condition_add_coin.h"
 #include "cutting_fixture.h"
 #include "persistence/save_system.h"
 #include "platform/core/scene.h"
@@ -69,9 +70,11 @@ TEST_F(PipeSpawnerTest, AMergeRemovesTheFirstThreeInLineOrder) {
   BuildSpawner();
   AddPipes({{1, CoinType::Normal}, {0, CoinType::Normal}, {1, CoinType::Normal}, {1, CoinType::Normal},
             {1, CoinType::Normal}});
+  for (int i = 0; i < 5; ++i) ConditionAddCoin::Instance()->AddCoin();
   PipeWrapperMovement* fourth = spawner_->addedPipes[4].get();
   spawner_->MergeDeleteItem(1);
   EXPECT_EQ(Levels(), (std::vector<int>{0, 1}));
+  EXPECT_EQ(ConditionAddCoin::Instance()->currentCount(), 2) << "the grid's count follows every removal";
   EXPECT_EQ(spawner_->addedPipes[1].get(), fourth);
   Tick();
   EXPECT_EQ(engine_->FindAll<PipeWrapperMovement>().size(), 2u) << "the merged pipes are destroyed";

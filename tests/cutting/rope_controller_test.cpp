@@ -73,7 +73,7 @@ TEST_F(RopeControllerTest, TheFifteenthCoinCutsTheFirstRopeAndTheThirtiethTheSec
   EXPECT_TRUE(rope_->CanCalculate());
   EXPECT_EQ(rope_->Step(), 0);
 
-  rope_->SetNextRope();
+  IncrementalEventController::OnExpandPlatform.Raise();
   EXPECT_TRUE(rope_->ropesList[1].parentItem->activeSelf());
   EXPECT_EQ(rope_->Capacity(), 30);
   Land(29);
