@@ -96,7 +96,7 @@ Platform::TrailRenderer* AddBladeTrail(GameObject* blade, const char* name, floa
 KnifeMovement* BuildKnife(Platform::Scene& scene, GameObject*& peakOut) {
   GameObject* peak = MakeRoot(scene, "KnifePeak", {kLineCentreX, kKnifePeakHeight, 0});
   // The height mark on the platform's post shows where the stroke turns.
-  AddMesh(peak, "Mark", {MeshKind::Box, {kLineNearX + 0.04f, 0, -0.12f}, {0.05f, 0.012f, 0.02f}, {0, 0, 0},
+  AddMesh(peak, "Mark", {MeshKind::Box, {kLineNearX + 0.04f - kLineCentreX, 0, -0.12f}, {0.05f, 0.012f, 0.02f}, {0, 0, 0},
                          Palette::kMint, {0.2f, 0.6f, 0.45f}});
   GameObject* knifeObject = MakeRoot(scene, "Knife", {kLineCentreX, DownPoint(), 0});
   knifeObject->SetLayer(kBladeLayer);
@@ -273,7 +273,8 @@ void AddHitPool(Platform::Scene& scene) {
 
 void AddCameraIfNone(Platform::Scene& scene) {
   if (scene.FindFirst<Platform::Camera>(true)) return;
-  GameObject* go = MakeRoot(scene, "CuttingCamera", {-0.5f, 0.45f, 2.4f});
+  // Framed for the first platform size, the chute and the collector.
+  GameObject* go = MakeRoot(scene, "CuttingCamera", {-0.2f, 0.25f, 1.8f});
   go->SetTag("MainCamera");
   go->transform()->SetEulerAngles({0, 180, 0});
   auto* camera = go->AddComponent<Platform::Camera>();

@@ -1,5 +1,6 @@
 #include "content/game_scene.h"
 
+#include "content/cutting_line.h"
 #include "content/game_services.h"
 #include "content/level_templates.h"
 #include "content/palette.h"
@@ -61,6 +62,7 @@ void BuildGameScene(Platform::Scene& scene) {
   account->diamondText = BuildMoneyLabel(scene);
 
   BuildGameServices(scene);
+  BuildCuttingLine(scene);
   AddManager<TovmarGame::Managers::LevelManager>(scene, "LevelManager");
 }
 
