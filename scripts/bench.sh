@@ -7,3 +7,5 @@ for b in build-release/bench/*_bench; do
   echo "== $(basename "$b")"
   "$b" "$@"
 done
+echo "== whole-process runs"
+bench/sim_process.sh build-release/slicemint

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Whole-process figures of the headless game: an hour of greedy play on a
+# mid-game grid (speed against real time, peak memory), and start-up to the
+# first frames of the game scene. Usage: bench/sim_process.sh SLICEMINT
+set -euo pipefail
+BIN=${1:-build-release/slicemint}
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+
+measure() {  # prints "wall_seconds peak_kb" of one run of the command
+  /usr/bin/time -f "%e %M" "$@" 2>&1 >/dev/null | tail -n 1
+}
+
+# A mid-game grid: two hours of greedy play first, then the hour measured.
+"$BIN" sim --data "$WORK/mid" --seed 1 --bot greedy --hours 2 >/dev/null
+cp -r "$WORK/mid" "$WORK/base"
+best=""
+for run in 1 2 3; do
+  rm -rf "$WORK/run" && cp -r "$WORK/base" "$WORK/run"
+  read -r wall kb < <(measure "$BIN" sim --data "$WORK/run" --seed "$run" --bot greedy --hours 1)
+  echo "greedy hour, run $run: ${wall} s wall, $((kb / 1024)) MB peak, $(python3 -c "print(round(3600/max($wall,0.001)))")x real time"
+done
+
+echo "wait 0.1" > "$WORK/start.sm"
+for run in 1 2 3; do
+  rm -rf "$WORK/s"
+  read -r wall kb < <(measure "$BIN" sim --data "$WORK/s" --script "$WORK/start.sm")
+  echo "start-up to the game scene (incl. 0.1 s of frames), run $run: ${wall} s wall, $((kb / 1024)) MB peak"
+done
