@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../cutting/cutting_fixture.h"
+#include "content/templates/line_templates.h"
 #include "cutting/coin_down_taker.h"
 #include "cutting/coin_wrapper.h"
 #include "cutting/pipe_spawner.h"
@@ -107,6 +108,30 @@ TEST_F(CuttingLineTest, TheAdsCoinTargetIsTheFrontCoinOfTheFirstAdvertisementPip
   AddPipe(1, CoinType::AdsCoin);
   Tick();
   EXPECT_TRUE(Platform::Headless::WorldTargets::ScreenPosition(Content::kCoinAdsTarget, screen, reason)) << reason;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CuttingLineScale, TheSettingsAssetFitsTheLine) {
+  Platform::Engine engine;
+  TovmarGame::Settings::GameSettings::Register(Platform::ResourceStore::Current());
+  const auto* settings = TovmarGame::Settings::GameSettings::Current();
+  ASSERT_NE(settings, nullptr);
+  const int largest = Content::kGridStartStep + Content::kPlatformExpansions;
+  const Platform::Vector3 first = Content::SlotPosition(0, largest);
+  const Platform::Vector3 last = Content::SlotPosition(largest * largest - 1, largest);
+  // Every column of the largest grid drops its coins inside the rope area.
+  EXPECT_LE(settings->clampPoses.x, last.x);
+  EXPECT_GE(settings->clampPosesMax.x, first.x);
+  EXPECT_LE(settings->clampPoses.z, 0.0f);
+  EXPECT_GE(settings->clampPosesMax.z, 0.0f);
+  // The stroke's bottom clears the bottom row, so each pass cuts both parts.
+  const float coinRadius = Content::Templates::kCoinDiameter * 0.5f;
+  EXPECT_LT(settings->downPoint + 0.02f, first.y - coinRadius);
+  EXPECT_GT(Content::kKnifePeakHeight - 0.02f, Content::SlotPosition(Content::kGridStartStep - 1, Content::kGridStartStep).y + coinRadius);
+  EXPECT_LE(largest * largest, Game::Scripts::Play::PipeSpawner::StoredPipeCount);
 }
 
 }  // namespace
