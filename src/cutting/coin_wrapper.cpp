@@ -7,6 +7,8 @@
 #include "cutting/coin_movement.h"
 #include "cutting/pipe_wrapper_movement.h"
 #include "framework/pool/pool_manager.h"
+#include "merge/merge_process_controller.h"
+#include "merge/slot_grid_generator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 
@@ -41,7 +43,10 @@ void CoinWrapper::OpenRelatedCoinType(int level, CoinType type) {
   _coinType = type;
   // The advertisement coin's cut points switch with its controller once
   // advertisement coins exist.
-  if (type == CoinType::Superior) return;  // the grid's highest level sets it up: SetUpSuperior
+  if (type == CoinType::Superior) {
+    SetUpSuperior(SlotGridGenerator::Instance()->MaxIndex());
+    return;
+  }
   const int shown = ClampedCoinLevel(level);
   _coinValue = shown < static_cast<int>(valueList.size()) ? valueList[shown] : 0.0f;
   if (shown < static_cast<int>(coinObjectList.size()) && coinObjectList[shown]) coinObjectList[shown]->SetActive(true);
@@ -105,7 +110,7 @@ void CoinWrapper::OnMergeItem() {
   isSelected = false;
   transform()->SetParent(nullptr);
   _pipeWrapper = nullptr;
-  // The merge process takes the coin here once it exists.
+  MergeProcessController::Instance()->TakeMergeCoin(gameObject(), this);
 }
 
 void CoinWrapper::ActivateDownMovement() {

@@ -6,7 +6,9 @@
 //
 // Owns: the cut count, the look shown, the state flags, the body added when
 // it drops. Listens to: nothing (its parts call OnCutItem).
-// Raises nothing; asks its pipe to drop it on the final cut.
+// Raises nothing; asks its pipe to drop it on the final cut, reads the
+// grid's highest level for a superior coin, hands a merged coin to the
+// merge process.
 #include <vector>
 
 #include "cutting/coin_type.h"

@@ -6,6 +6,7 @@
 #include "cutting/pipe_wrapper_movement.h"
 #include "merge/condition_add_coin.h"
 #include "merge/incremental_event_controller.h"
+#include "merge/merge_process_controller.h"
 #include "persistence/save_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -71,15 +72,14 @@ bool PipeSpawner::HasThreeOfALevel(bool normalOnly, int& level) const {
 
 void PipeSpawner::SetMergeCondition() {
   int level = -1;
-  const bool any = HasThreeOfALevel(false, level);
-  (void)any;  // goes to the merge button's condition once the merge process exists
+  MergeProcessController::Instance()->CheckCondition(HasThreeOfALevel(false, level));
 }
 
 std::pair<bool, int> PipeSpawner::CheckMerge() {
   SetMergeCondition();
   int level = -1;
   const bool found = HasThreeOfALevel(true, level);
-  // The merge process learns `found` here once it exists.
+  MergeProcessController::Instance()->CheckCondition(found);
   return {found, found ? level : -1};
 }
 

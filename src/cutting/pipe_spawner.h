@@ -8,7 +8,8 @@
 // Stores: 150 ints, "added items {i}" + "unit", level + 1 of the pipe at
 // position i of the line, 0 past its end.
 // Listens to: IncrementalEventController::OnAddCoin (re-checks the merge
-// condition). Tells ConditionAddCoin of every pipe it removes.
+// condition). Tells ConditionAddCoin of every pipe it removes and the merge
+// process whether a merge is possible.
 #include <string>
 #include <utility>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include "cutting/coin_wrapper.h"
 #include "cutting/pipe_spawner.h"
+#include "merge/slot_grid_generator.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/tween_manager.h"
@@ -105,7 +106,7 @@ void PipeWrapperMovement::OnSuccessAds() {
 
 void PipeWrapperMovement::KillParentItem() {
   if (_spawner) _spawner->DeleteCustomItem(this);
-  // The grid re-seats every pipe here once the merge grid exists.
+  SlotGridGenerator::Instance()->ReFillPoints();
 }
 
 }  // namespace Game::Scripts::Play

@@ -6,7 +6,7 @@
 //
 // Owns: the coin queue (the coins are its children until they drop).
 // Listens to: its front coin's final cut (DeleteItem). Calls its spawner
-// to store the line or to remove it.
+// to store the line or to remove it, and the grid to re-seat the pipes.
 #include <deque>
 
 #include "cutting/coin_type.h"
