@@ -1,11 +1,10 @@
 #include "platform/backends/sdl/imgui_layer.h"
 
-#include <SDL.h>
 #include <imgui.h>
-#include <imgui_impl_sdlrenderer.h>
 
 #include <filesystem>
 
+#include "platform/backends/sdl/triangle_raster.h"
 #include "platform/core/log.h"
 
 namespace Platform::Sdl {
@@ -17,7 +16,7 @@ const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x2013, 0x2026, 0x20AC, 0x20AC, 
 
 }  // namespace
 
-ImGuiLayer::ImGuiLayer(SDL_Renderer* renderer) {
+ImGuiLayer::ImGuiLayer() {
   previous_ = ImGui::GetCurrentContext();
   context_ = ImGui::CreateContext();
   ImGui::SetCurrentContext(context_);
@@ -25,13 +24,14 @@ ImGuiLayer::ImGuiLayer(SDL_Renderer* renderer) {
   io.IniFilename = nullptr;  // nothing of ImGui's own is ever saved
   io.LogFilename = nullptr;
   LoadFonts();
-  ImGui_ImplSDLRenderer_Init(renderer);
+  // Baked now, not at the first frame, so text can be measured at once.
+  unsigned char* pixels = nullptr;
+  io.Fonts->GetTexDataAsAlpha8(&pixels, &atlas_.width, &atlas_.height);
+  atlas_.pixels = pixels;
   ImGui::SetCurrentContext(previous_);
 }
 
 ImGuiLayer::~ImGuiLayer() {
-  ImGui::SetCurrentContext(context_);
-  ImGui_ImplSDLRenderer_Shutdown();
   ImGui::DestroyContext(context_);
   ImGui::SetCurrentContext(previous_ == context_ ? nullptr : previous_);
 }
@@ -69,15 +69,14 @@ ImDrawList* ImGuiLayer::BeginFrame(int outputWidth, int outputHeight, float dt) 
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(static_cast<float>(outputWidth), static_cast<float>(outputHeight));
   io.DeltaTime = dt > 0 ? dt : 1.0f / 60.0f;
-  ImGui_ImplSDLRenderer_NewFrame();
   ImGui::NewFrame();
   return ImGui::GetBackgroundDrawList();
 }
 
-void ImGuiLayer::EndFrame() {
+void ImGuiLayer::EndFrame(PixelBuffer& target) {
   ImGui::SetCurrentContext(context_);
   ImGui::Render();
-  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+  RasteriseDrawData(*ImGui::GetDrawData(), atlas_, target);
 }
 
 }  // namespace Platform::Sdl

@@ -1,20 +1,22 @@
 #pragma once
-// One Dear ImGui context bound to one SDL_Renderer, used only as a 2D
-// drawing kit: a draw list per frame, the DejaVu Sans fonts and the font
-// texture. No ImGui windows or widgets are made; the game's retained UI is
-// painted straight into the draw list.
+// One Dear ImGui context used only as a 2D drawing kit: a draw list per
+// frame and the DejaVu Sans fonts. No ImGui windows or widgets are made;
+// the game's retained UI is painted straight into the draw list, and the
+// frame's draw data is rasterised into a pixel buffer on the CPU.
 //
-// Owns: the ImGui context, its font atlas (regular and bold, baked at a few
-// pixel sizes so small and large texts both stay crisp) and, through the
-// SDL-renderer backend, the font texture on that renderer.
+// Owns: the ImGui context and its font atlas (regular and bold, baked at a
+// few pixel sizes so small and large texts both stay crisp).
 #include <array>
 
 struct ImDrawList;
 struct ImFont;
 struct ImGuiContext;
-struct SDL_Renderer;
+
+#include "platform/backends/sdl/imgui_raster.h"
 
 namespace Platform::Sdl {
+
+class PixelBuffer;
 
 class ImGuiLayer {
  public:
@@ -22,15 +24,15 @@ class ImGuiLayer {
   static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   static constexpr std::array<float, 5> kBakedSizes{16, 24, 36, 54, 80};
 
-  explicit ImGuiLayer(SDL_Renderer* renderer);
+  ImGuiLayer();
   ~ImGuiLayer();
   ImGuiLayer(const ImGuiLayer&) = delete;
   ImGuiLayer& operator=(const ImGuiLayer&) = delete;
 
   // Starts a frame over an output of this many pixels; the returned list
-  // is drawn by EndFrame.
+  // is drawn into `target` by EndFrame.
   ImDrawList* BeginFrame(int outputWidth, int outputHeight, float dt);
-  void EndFrame();
+  void EndFrame(PixelBuffer& target);
 
   // The baked font that draws `pixelSize` best (the smallest at least that
   // large, else the largest). Falls back to ImGui's own font when DejaVu is
@@ -46,6 +48,7 @@ class ImGuiLayer {
   std::array<ImFont*, kBakedSizes.size()> regular_{};
   std::array<ImFont*, kBakedSizes.size()> bold_{};
   bool hasDejaVu_ = false;
+  AlphaAtlas atlas_;
 };
 
 }  // namespace Platform::Sdl

@@ -1,5 +1,8 @@
 #include "platform/backends/sdl/sdl_audio_output.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,7 +14,35 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Detached(int rate) {
   return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(rate));
 }
 
+namespace {
+
+// On a machine without a sound card the ALSA library prints its own
+// complaints to standard error while SDL probes it; the game just runs
+// silent, so those lines are kept from the player's terminal.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+}  // namespace
+
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::string& error) {
+  QuietStderr quiet;
   if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = std::string("no audio: ") + SDL_GetError();
     return nullptr;

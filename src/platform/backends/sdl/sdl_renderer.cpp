@@ -18,8 +18,12 @@
 namespace Platform::Sdl {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presentToWindow)
-    : renderer_(renderer), presentToWindow_(presentToWindow), imgui_(renderer), painter_(imgui_) {
+    : renderer_(renderer), presentToWindow_(presentToWindow), painter_(imgui_) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+  if (texture_) SDL_DestroyTexture(texture_);
 }
 
 SDL_Rect SdlRenderer::gameRect() const {
@@ -43,16 +47,17 @@ void SdlRenderer::Present(const RenderList& list) {
 void SdlRenderer::Draw(const RenderList& list) {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  if (outW <= 0 || outH <= 0) return;
   const SDL_Rect game = gameRect();
   const float scale = list.width > 0 ? static_cast<float>(game.w) / static_cast<float>(list.width) : 1.0f;
 
-  const SDL_Color bar = ToSdlColor(kBarColor);
-  SDL_SetRenderDrawColor(renderer_, bar.r, bar.g, bar.b, 255);
-  SDL_RenderClear(renderer_);
-  const SDL_Color clear = ToSdlColor(list.clearColor);
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-  SDL_RenderFillRect(renderer_, &game);
-  DrawTriangles(list, game, scale);
+  // The whole picture is composed in one pixel buffer: bars, the scene's
+  // triangles in the game rect, then the labels, UI and card over them.
+  frame_.Resize(outW, outH);
+  frame_.Clear(kBarColor);
+  frame_.FillRect(game.x, game.y, game.w, game.h, list.clearColor);
+  const Vector2 origin{static_cast<float>(game.x), static_cast<float>(game.y)};
+  frame_.FillTriangles(list.vertices.data(), list.triangleCount() * 3, origin, scale, game.x, game.y, game.w, game.h);
 
   const Uint64 now = SDL_GetPerformanceCounter();
   const float dt = lastFrame_ ? static_cast<float>(now - lastFrame_) / static_cast<float>(SDL_GetPerformanceFrequency()) : 0;
@@ -68,7 +73,21 @@ void SdlRenderer::Draw(const RenderList& list) {
     if (const AdNetwork* ads = Engine::Current().FindModule<AdNetwork>()) AdCard::Paint(dl, imgui_, *ads, g);
   }
   dl->PopClipRect();
-  imgui_.EndFrame();
+  imgui_.EndFrame(frame_);
+  Show(outW, outH);
+}
+
+void SdlRenderer::Show(int w, int h) {
+  if (!texture_ || textureW_ != w || textureH_ != h) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+    textureW_ = w;
+    textureH_ = h;
+    if (!texture_) return;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+  }
+  SDL_UpdateTexture(texture_, nullptr, frame_.data(), w * 4);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
 }
 
 bool SdlRenderer::PickDropdownOption(Vector2 outputPoint) const {
@@ -88,22 +107,6 @@ bool SdlRenderer::PickDropdownOption(Vector2 outputPoint) const {
     }
   }
   return false;
-}
-
-void SdlRenderer::DrawTriangles(const RenderList& list, const SDL_Rect& game, float scale) {
-  const size_t n = list.triangleCount() * 3;
-  if (n == 0) return;
-  vertices_.resize(n);
-  const float ox = static_cast<float>(game.x), oy = static_cast<float>(game.y);
-  for (size_t i = 0; i < n; ++i) {
-    const RenderVertex& v = list.vertices[i];
-    vertices_[i].position = {ox + v.position.x * scale, oy + v.position.y * scale};
-    vertices_[i].color = ToSdlColor(v.color);
-    vertices_[i].tex_coord = {0, 0};
-  }
-  SDL_RenderSetClipRect(renderer_, &game);
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(n), nullptr, 0);
-  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlRenderer::DrawWorldTexts(ImDrawList* dl, const RenderList& list, const SurfaceMap& map) {

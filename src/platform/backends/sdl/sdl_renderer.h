@@ -1,21 +1,26 @@
 #pragma once
-// Draws a finished frame through an SDL_Renderer: the RenderList's
-// triangles (already projected, lit and sorted) with SDL_RenderGeometry,
-// then, through one Dear ImGui draw list, the world labels, the UI of every
-// loaded scene and, over all, the advertisement card while one shows.
+// Draws a finished frame: the RenderList's triangles (already projected,
+// lit and sorted), then, through one Dear ImGui draw list, the world
+// labels, the UI of every loaded scene and, over all, the advertisement
+// card while one shows. Everything is rasterised on the CPU into one pixel
+// buffer that reaches the SDL_Renderer as a single texture: SDL's software
+// path for geometry (the one a machine without a GPU, and every screenshot,
+// takes) is several times slower for thousands of small blended triangles.
 // The same code draws to a window and to an offscreen software surface.
 //
 // The game surface may sit inside a larger output (a window keeping the
 // portrait aspect shows bars around it): SetGameRect says where; the
 // surface's Screen pixels are scaled to fit that rect.
 //
-// Owns: the ImGui layer for its renderer, the UI painter, vertex scratch.
+// Owns: the ImGui layer for its renderer, the UI painter, the scene's
+// pixel buffer and the texture that shows it.
 // Reads: the engine's UI tree and AdNetwork (when there is a current engine).
 #include <SDL.h>
 
 #include <vector>
 
 #include "platform/backends/sdl/imgui_layer.h"
+#include "platform/backends/sdl/triangle_raster.h"
 #include "platform/backends/sdl/ui_painter.h"
 #include "platform/render/renderer.h"
 
@@ -31,6 +36,9 @@ class SdlRenderer : public IRenderer {
 
   // `renderer` is not owned and must outlive this object.
   SdlRenderer(SDL_Renderer* renderer, bool presentToWindow);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   // The rect of the output the game surface fills; empty: the whole output.
   void SetGameRect(const SDL_Rect& rect) { gameRect_ = rect; }
@@ -50,7 +58,8 @@ class SdlRenderer : public IRenderer {
   const ImGuiLayer& imgui() const { return imgui_; }
 
  private:
-  void DrawTriangles(const RenderList& list, const SDL_Rect& game, float scale);
+  // Puts the composed frame on the renderer's output.
+  void Show(int width, int height);
   void DrawWorldTexts(ImDrawList* dl, const RenderList& list, const SurfaceMap& map);
 
   SDL_Renderer* renderer_;
@@ -58,7 +67,9 @@ class SdlRenderer : public IRenderer {
   SDL_Rect gameRect_{0, 0, 0, 0};
   ImGuiLayer imgui_;
   UiPainter painter_;
-  std::vector<SDL_Vertex> vertices_;
+  PixelBuffer frame_;
+  SDL_Texture* texture_ = nullptr;
+  int textureW_ = 0, textureH_ = 0;
   std::vector<ScreenText> labels_;
   std::vector<const ScreenText*> order_;
   std::vector<UI::TextMesh*> textMeshes_;

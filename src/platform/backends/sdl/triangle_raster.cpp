@@ -1,0 +1,148 @@
+#include "platform/backends/sdl/triangle_raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace Platform::Sdl {
+
+namespace {
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+struct Bytes {
+  uint8_t r, g, b, a;
+};
+
+Bytes Unpack(uint32_t p) {
+  Bytes b;
+  std::memcpy(&b, &p, 4);
+  return b;
+}
+
+// Straight alpha "over": colour = src a + dst (1 - a), alpha = a + da (1 - a).
+uint32_t Blend(uint32_t dst, Bytes s, uint32_t a) {
+  const Bytes d = Unpack(dst);
+  const uint32_t ia = 255 - a;
+  // (x + 128) * 257 >> 16 divides by 255, rounded, for x below 65536.
+  auto div255 = [](uint32_t x) { return static_cast<uint8_t>(((x + 128) * 257) >> 16); };
+  auto mix = [&](uint32_t sc, uint32_t dc) { return div255(sc * a + dc * ia); };
+  return PackRgba(mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), static_cast<uint8_t>(a + div255(d.a * ia)));
+}
+
+}  // namespace
+
+uint32_t PackRgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  const Bytes bytes{r, g, b, a};
+  uint32_t p;
+  std::memcpy(&p, &bytes, 4);
+  return p;
+}
+
+void PixelBuffer::Resize(int width, int height) {
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+}
+
+Color PixelBuffer::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+  const Bytes b = Unpack(pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)]);
+  return {b.r / 255.0f, b.g / 255.0f, b.b / 255.0f, b.a / 255.0f};
+}
+
+void PixelBuffer::Clear(const Color& c) {
+  std::fill(pixels_.begin(), pixels_.end(), PackRgba(Byte(c.r), Byte(c.g), Byte(c.b), 255));
+}
+
+void PixelBuffer::FillRect(int x, int y, int w, int h, const Color& c) {
+  const uint32_t p = PackRgba(Byte(c.r), Byte(c.g), Byte(c.b), 255);
+  const int x0 = std::max(0, x), x1 = std::min(width_, x + w);
+  for (int row = std::max(0, y); row < std::min(height_, y + h); ++row)
+    if (x1 > x0) std::fill(pixels_.data() + static_cast<size_t>(row) * static_cast<size_t>(width_) + x0,
+                           pixels_.data() + static_cast<size_t>(row) * static_cast<size_t>(width_) + x1, p);
+}
+
+void PixelBuffer::FillTriangles(const RenderVertex* vertices, size_t count, Vector2 offset, float scale, int clipX,
+                                int clipY, int clipW, int clipH) {
+  clipX0_ = std::max(0, clipX);
+  clipY0_ = std::max(0, clipY);
+  clipX1_ = static_cast<int>(std::min<int64_t>(width_, static_cast<int64_t>(clipX) + clipW));
+  clipY1_ = static_cast<int>(std::min<int64_t>(height_, static_cast<int64_t>(clipY) + clipH));
+  const bool identity = offset == Vector2(0, 0) && scale == 1;
+  for (size_t i = 0; i + 2 < count; i += 3) {
+    if (identity) {
+      FillTriangle(vertices + i);
+      continue;
+    }
+    RenderVertex t[3] = {vertices[i], vertices[i + 1], vertices[i + 2]};
+    for (RenderVertex& v : t) v.position = offset + v.position * scale;
+    FillTriangle(t);
+  }
+}
+
+void PixelBuffer::FillSpan(uint32_t* row, int x0, int x1, uint32_t packed, uint32_t alpha) {
+  if (alpha == 255) {
+    std::fill(row + x0, row + x1, packed);
+    return;
+  }
+  const Bytes s = Unpack(packed);
+  for (int x = x0; x < x1; ++x) row[x] = Blend(row[x], s, alpha);
+}
+
+void PixelBuffer::FillTriangle(const RenderVertex* v) {
+  const Color& c = v[0].color;
+  const bool flat = v[1].color == c && v[2].color == c;
+  if (flat && Byte(c.a) == 0) return;
+  const uint32_t alpha = Byte(c.a);
+  const uint32_t packed = PackRgba(Byte(c.r), Byte(c.g), Byte(c.b), static_cast<uint8_t>(alpha));
+
+  // Colours vary across a glow's fan and along a trail: there the colour is
+  // interpolated per pixel from the triangle's corners (affine in x and y).
+  const Vector2 e1 = v[1].position - v[0].position, e2 = v[2].position - v[0].position;
+  const float det = e1.x * e2.y - e1.y * e2.x;
+  if (!flat && std::fabs(det) < 1e-12f) return;
+  const float inv = flat ? 0.0f : 1.0f / det;
+
+  // Sort by y: a top, b middle, c bottom.
+  Vector2 p[3] = {v[0].position, v[1].position, v[2].position};
+  if (p[1].y < p[0].y) std::swap(p[0], p[1]);
+  if (p[2].y < p[1].y) std::swap(p[1], p[2]);
+  if (p[1].y < p[0].y) std::swap(p[0], p[1]);
+  const Vector2 a = p[0], b = p[1], cc = p[2];
+  if (!(cc.y > a.y)) return;  // flat or not a number
+
+  // Rows whose centres lie in [a.y, c.y).
+  const int yStart = std::max(clipY0_, static_cast<int>(std::ceil(a.y - 0.5f)));
+  const int yEnd = std::min(clipY1_, static_cast<int>(std::ceil(cc.y - 0.5f)));
+  const float longSlope = (cc.x - a.x) / (cc.y - a.y);
+  const float topSlope = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.0f;
+  const float bottomSlope = cc.y > b.y ? (cc.x - b.x) / (cc.y - b.y) : 0.0f;
+  for (int y = yStart; y < yEnd; ++y) {
+    const float yc = static_cast<float>(y) + 0.5f;
+    const float xLong = a.x + (yc - a.y) * longSlope;
+    const float xShort = yc < b.y ? a.x + (yc - a.y) * topSlope : b.x + (yc - b.y) * bottomSlope;
+    const float left = std::min(xLong, xShort), right = std::max(xLong, xShort);
+    const int x0 = std::max(clipX0_, static_cast<int>(std::ceil(left - 0.5f)));
+    const int x1 = std::min(clipX1_, static_cast<int>(std::ceil(right - 0.5f)));
+    if (x1 <= x0) continue;
+    uint32_t* row = pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+    if (flat) {
+      FillSpan(row, x0, x1, packed, alpha);
+      continue;
+    }
+    for (int x = x0; x < x1; ++x) {
+      const Vector2 d = Vector2(static_cast<float>(x) + 0.5f, yc) - v[0].position;
+      const float u = (d.x * e2.y - d.y * e2.x) * inv;
+      const float w = (e1.x * d.y - e1.y * d.x) * inv;
+      auto lerp = [&](float c0, float c1, float c2) { return c0 + (c1 - c0) * u + (c2 - c0) * w; };
+      const uint32_t pa = Byte(lerp(v[0].color.a, v[1].color.a, v[2].color.a));
+      if (pa == 0) continue;
+      const Bytes src{Byte(lerp(v[0].color.r, v[1].color.r, v[2].color.r)), Byte(lerp(v[0].color.g, v[1].color.g, v[2].color.g)),
+                      Byte(lerp(v[0].color.b, v[1].color.b, v[2].color.b)), static_cast<uint8_t>(pa)};
+      row[x] = pa == 255 ? PackRgba(src.r, src.g, src.b, 255) : Blend(row[x], src, pa);
+    }
+  }
+}
+
+}  // namespace Platform::Sdl
