@@ -5,7 +5,14 @@
 
 #include "app/game_session.h"
 #include "cutting/diamond_controller.h"
+#include "cutting/pipe_spawner.h"
+#include "cutting/pipe_wrapper_movement.h"
 #include "levels/level_manager.h"
+#include "merge/condition_add_coin.h"
+#include "merge/incremental_buyer.h"
+#include "merge/merge_buyer.h"
+#include "merge/merge_process_controller.h"
+#include "merge/slot_grid_generator.h"
 #include "platform/core/time.h"
 #include "platform/ui/automation.h"
 #include "platform/ui/button.h"
@@ -61,6 +68,55 @@ void AddLevel(ordered_json& s) {
                 {"state", level ? TovmarGame::Managers::ToString(level->state) : "NotLoaded"}};
 }
 
+const char* CoinTypeText(Game::Scripts::Play::CoinType type) {
+  switch (type) {
+    case Game::Scripts::Play::CoinType::Normal:
+      return "Normal";
+    case Game::Scripts::Play::CoinType::Superior:
+      return "Superior";
+    case Game::Scripts::Play::CoinType::AdsCoin:
+      return "AdsCoin";
+  }
+  return "Unknown";
+}
+
+// The merge grid's layout and pipes, in the order they were added, and
+// the highest coin level reached since the scene started.
+void AddGrid(ordered_json& s) {
+  auto* grid = Find<Game::Scripts::Play::SlotGridGenerator>();
+  auto* condition = Find<Game::Scripts::Play::ConditionAddCoin>();
+  ordered_json pipes = ordered_json::array();
+  if (Game::Scripts::Play::PipeSpawner* spawner = grid ? grid->coinWrapperSpawner.get() : nullptr)
+    for (const auto& pipe : spawner->addedPipes)
+      if (pipe) pipes.push_back({{"level", pipe->coinIndex}, {"type", CoinTypeText(pipe->coinType)}});
+  s["grid"] = {{"step", grid ? grid->step : 0},
+               {"capacity", condition ? condition->capacity() : 0},
+               {"pipes", std::move(pipes)}};
+  s["maxIndex"] = grid ? grid->MaxIndex() : 0;
+}
+
+void AddUpgrades(ordered_json& s) {
+  std::vector<Game::Scripts::Play::IncrementalBuyer*> buyers;
+  for (auto& scene : Platform::Engine::Current().scenes()) scene->FindAll(buyers);
+  ordered_json upgrades = ordered_json::object();
+  for (auto* buyer : buyers)
+    upgrades[Game::Scripts::Play::IncrementalTypeName(buyer->type)] = {{"price", buyer->price()},
+                                                                       {"step", buyer->step()},
+                                                                       {"baseValue", buyer->baseValue},
+                                                                       {"increaseAmount", buyer->increaseAmount},
+                                                                       {"expoRatio", buyer->expoRatio}};
+  s["upgrades"] = std::move(upgrades);
+}
+
+// available: the grid holds a merge and the button is not held off by the last one.
+void AddMerge(ordered_json& s) {
+  auto* buyer = Find<Game::Scripts::Play::MergeBuyer>();
+  auto* process = Find<Game::Scripts::Play::MergeProcessController>();
+  s["merge"] = {{"price", buyer ? buyer->price() : 0},
+                {"step", buyer ? buyer->step() : 0},
+                {"available", process && process->CanBuyMerge() && process->IsMergingProcess()}};
+}
+
 }  // namespace
 
 ordered_json StateSnapshot(GameSession& session) {
@@ -71,6 +127,9 @@ ordered_json StateSnapshot(GameSession& session) {
   s["scene"] = "top";
   s["timeScale"] = Platform::Time::timeScale();
   AddLevel(s);
+  AddGrid(s);
+  AddUpgrades(s);
+  AddMerge(s);
   s["frame"] = Platform::Time::frameCount();
   s["gameScene"] = session.inGameScene();
   s["ui"] = UiElements();

@@ -3,6 +3,7 @@
 #include "content/cutting_line.h"
 #include "content/game_services.h"
 #include "content/level_templates.h"
+#include "content/merge_grid.h"
 #include "content/palette.h"
 #include "content/ui_builder.h"
 #include "cutting/diamond_controller.h"
@@ -62,7 +63,7 @@ void BuildGameScene(Platform::Scene& scene) {
   account->diamondText = BuildMoneyLabel(scene);
 
   BuildGameServices(scene);
-  BuildCuttingLine(scene);
+  BuildMergeGrid(scene, BuildCuttingLine(scene));
   AddManager<TovmarGame::Managers::LevelManager>(scene, "LevelManager");
 }
 
