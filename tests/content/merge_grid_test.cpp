@@ -107,6 +107,9 @@ TEST_F(MergeGridContentTest, TheFirstRunBuysTwoCoinsAndTheGridComesBackAfterARes
   ASSERT_TRUE(Click("merge.buy"));
   Frames(60 * 3 + 30);
   EXPECT_EQ(Levels(), (std::vector<int>{1}));
+  // The holder flew the merged coin to its pipe, which shows, and the grid is open again.
+  EXPECT_TRUE(SlotGridGenerator::Instance()->coinWrapperSpawner->addedPipes[0]->RootObject()->activeSelf());
+  EXPECT_TRUE(ConditionAddCoin::Instance()->CheckCondition());
   ASSERT_TRUE(Click("upgrade.Speed.buy"));
   ASSERT_TRUE(Click("upgrade.ExpandPlatform.buy"));
   EXPECT_EQ(ConditionAddCoin::Instance()->capacity(), 16);
