@@ -2,6 +2,7 @@
 
 #include "content/cutting_line.h"
 #include "content/game_services.h"
+#include "content/game_ui.h"
 #include "content/level_templates.h"
 #include "content/merge_grid.h"
 #include "content/palette.h"
@@ -63,6 +64,7 @@ void BuildGameScene(Platform::Scene& scene) {
   account->diamondText = BuildMoneyLabel(scene);
 
   BuildGameServices(scene);
+  BuildGameUI(scene);
   BuildMergeGrid(scene, BuildCuttingLine(scene));
   AddManager<TovmarGame::Managers::LevelManager>(scene, "LevelManager");
 }
