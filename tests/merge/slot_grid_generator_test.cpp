@@ -93,6 +93,8 @@ TEST_F(SlotGridTest, CoinsTakeTheFirstFreeSlotsAndComeBackAfterARestart) {
   EXPECT_EQ(Condition().currentCount(), 3);
   ExpectNear(PipeAt(2), SlotAt(0, 2));
 
+  // An entry past the end of the line: a re-save would clear it.
+  SaveSystem::Instance()->SetUnitDegree("added items 5", 9);
   StartGrid(3);
   Run(0.15f);
   EXPECT_TRUE(spawner_->addedPipes.empty());
@@ -104,6 +106,7 @@ TEST_F(SlotGridTest, CoinsTakeTheFirstFreeSlotsAndComeBackAfterARestart) {
   EXPECT_EQ(Money().DiamondAmount(), 29);  // granted on the first run only
   ExpectNear(PipeAt(0), SlotAt(0, 0));
   ExpectNear(PipeAt(2), SlotAt(0, 2));
+  EXPECT_EQ(Platform::Services::Preferences().GetInt("added items 5unit", -1), 9) << "re-created, not re-saved";
 }
 
 TEST_F(SlotGridTest, ExpandingAFullerGridReseatsEveryPipeFromTheFirstSlot) {
