@@ -155,17 +155,17 @@ TEST_F(CoinTest, TheCollectorCountsNormalCoinsByLevelInOneBatch) {
     collider = coin->GetComponent<Platform::Collider>();
     taker_->OnTriggerEnter(collider);
     taker_->OnTriggerEnter(collider);  // its other colliders enter too
+    EXPECT_TRUE(coin->isTakeDown);
   }
+  std::vector<Platform::Ref<CoinWrapper>> refs(coins.begin(), coins.end());
   Run(1.9f);
   const std::vector<int> counts = taker_->Counts();
   EXPECT_EQ(counts[0], 1);
   EXPECT_EQ(counts[5], 2);
   EXPECT_EQ(counts[13], 0);
-  for (CoinWrapper* coin : coins) EXPECT_TRUE(coin->isTakeDown);
+  for (const auto& coin : refs) EXPECT_FALSE(coin) << "carried off along the waypoints and destroyed";
   Run(0.5f);
   EXPECT_EQ(taker_->Counts(), std::vector<int>(14, 0)) << "reset 0.3 s after the hand-over";
-  Run(2);
-  for (CoinWrapper* coin : coins) EXPECT_FALSE(Platform::IsAlive(coin)) << "carried off and destroyed";
 }
 
 TEST_F(CoinTest, LevelsPastTheTopShowAndPayAsTheTop) {
