@@ -172,7 +172,7 @@ void BM_SdlSoftwareFrame(benchmark::State& state) {
   if (const char* png = std::getenv("SLICEMINT_BENCH_PNG")) {
     builder.Build(list);
     target->renderer().Draw(list);
-    target->SavePng(std::string(png) + "_" + std::to_string(width) + ".png", error);
+    target->SavePng(std::string(png) + "_" + std::to_string(width) + (state.range(1) ? "_ui" : "") + ".png", error);
   }
 }
 // Arguments: surface width, with the interface, render list only.

@@ -16,19 +16,6 @@ struct Clip {
   int x0, y0, x1, y1;
 };
 
-inline uint32_t Over(uint32_t dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-  uint8_t d[4];
-  std::memcpy(d, &dst, 4);
-  const uint32_t ia = 255 - a;
-  // (x + 128) * 257 >> 16 divides by 255, rounded, for x below 65536.
-  auto div255 = [](uint32_t x) { return ((x + 128) * 257) >> 16; };
-  const uint8_t out[4] = {static_cast<uint8_t>(div255(r * a + d[0] * ia)), static_cast<uint8_t>(div255(g * a + d[1] * ia)),
-                          static_cast<uint8_t>(div255(b * a + d[2] * ia)), static_cast<uint8_t>(a + div255(d[3] * ia))};
-  uint32_t p;
-  std::memcpy(&p, out, 4);
-  return p;
-}
-
 struct Corner {
   float x, y, u, v, r, g, b, a;
 };
@@ -41,71 +28,77 @@ Corner CornerOf(const ImDrawVert& v) {
 void FillTriangle(const ImDrawVert& va, const ImDrawVert& vb, const ImDrawVert& vc, const AlphaAtlas& atlas,
                   const Clip& clip, PixelBuffer& target) {
   Corner k[3] = {CornerOf(va), CornerOf(vb), CornerOf(vc)};
-  float area = (k[1].x - k[0].x) * (k[2].y - k[0].y) - (k[1].y - k[0].y) * (k[2].x - k[0].x);
+  const float area = (k[1].x - k[0].x) * (k[2].y - k[0].y) - (k[1].y - k[0].y) * (k[2].x - k[0].x);
   if (std::fabs(area) < 1e-8f) return;
-  if (area < 0) {
-    std::swap(k[1], k[2]);
-    area = -area;
-  }
-  const int x0 = std::max(clip.x0, static_cast<int>(std::floor(std::min({k[0].x, k[1].x, k[2].x}))));
-  const int x1 = std::min(clip.x1, static_cast<int>(std::ceil(std::max({k[0].x, k[1].x, k[2].x}))));
-  const int y0 = std::max(clip.y0, static_cast<int>(std::floor(std::min({k[0].y, k[1].y, k[2].y}))));
-  const int y1 = std::min(clip.y1, static_cast<int>(std::ceil(std::max({k[0].y, k[1].y, k[2].y}))));
-  if (x1 <= x0 || y1 <= y0) return;
 
-  // Edge functions: e_i is the weight of corner i, 1 at it and 0 on the far edge.
-  struct Edge {
+  // Weights of the corners as affine functions of x and y, for colours and
+  // texture coordinates.
+  struct Weight {
     float a, b, c;
-    bool topLeft;
   } e[3];
   for (int i = 0; i < 3; ++i) {
     const Corner& p = k[(i + 1) % 3];
     const Corner& q = k[(i + 2) % 3];
-    e[i].a = (p.y - q.y) / area;
-    e[i].b = (q.x - p.x) / area;
-    e[i].c = (p.x * q.y - p.y * q.x) / area;
-    // Shared edges belong to one triangle only (top and left edges).
-    e[i].topLeft = (p.y == q.y && q.x < p.x) || q.y < p.y;
+    e[i] = {(p.y - q.y) / area, (q.x - p.x) / area, (p.x * q.y - p.y * q.x) / area};
   }
   const bool flatColour = k[0].r == k[1].r && k[0].r == k[2].r && k[0].g == k[1].g && k[0].g == k[2].g &&
                           k[0].b == k[1].b && k[0].b == k[2].b && k[0].a == k[1].a && k[0].a == k[2].a;
   const bool flatTexel = k[0].u == k[1].u && k[0].u == k[2].u && k[0].v == k[1].v && k[0].v == k[2].v;
-  auto texel = [&](float u, float v) -> float {
+  auto texel = [&](float u, float v) -> uint32_t {
     const int tx = std::clamp(static_cast<int>(u * static_cast<float>(atlas.width)), 0, atlas.width - 1);
     const int ty = std::clamp(static_cast<int>(v * static_cast<float>(atlas.height)), 0, atlas.height - 1);
-    return atlas.pixels[static_cast<size_t>(ty) * static_cast<size_t>(atlas.width) + static_cast<size_t>(tx)] / 255.0f;
+    return atlas.pixels[static_cast<size_t>(ty) * static_cast<size_t>(atlas.width) + static_cast<size_t>(tx)];
   };
-  const float solidTexel = flatTexel ? texel(k[0].u, k[0].v) : 1.0f;
+  auto byte = [](float c) { return static_cast<uint32_t>(std::clamp(c, 0.0f, 255.0f) + 0.5f); };
+  const uint32_t flatPixel = PackRgba(static_cast<uint8_t>(byte(k[0].r)), static_cast<uint8_t>(byte(k[0].g)),
+                                      static_cast<uint8_t>(byte(k[0].b)), 255);
+  const uint32_t flatAlpha = byte(k[0].a);
+  const uint32_t solidTexel = flatTexel ? texel(k[0].u, k[0].v) : 255;
+  if (flatColour && flatTexel && (flatAlpha * solidTexel + 127) / 255 == 0) return;
+
+  // Scanlines: pixel centres inside the triangle, as for the scene.
+  Vector2 p[3] = {{k[0].x, k[0].y}, {k[1].x, k[1].y}, {k[2].x, k[2].y}};
+  if (p[1].y < p[0].y) std::swap(p[0], p[1]);
+  if (p[2].y < p[1].y) std::swap(p[1], p[2]);
+  if (p[1].y < p[0].y) std::swap(p[0], p[1]);
+  if (!(p[2].y > p[0].y)) return;
+  const float longSlope = (p[2].x - p[0].x) / (p[2].y - p[0].y);
+  const float topSlope = p[1].y > p[0].y ? (p[1].x - p[0].x) / (p[1].y - p[0].y) : 0.0f;
+  const float bottomSlope = p[2].y > p[1].y ? (p[2].x - p[1].x) / (p[2].y - p[1].y) : 0.0f;
+  const int yStart = std::max(clip.y0, static_cast<int>(std::ceil(p[0].y - 0.5f)));
+  const int yEnd = std::min(clip.y1, static_cast<int>(std::ceil(p[2].y - 0.5f)));
 
   uint32_t* pixels = target.data();
   const size_t stride = static_cast<size_t>(target.width());
-  for (int y = y0; y < y1; ++y) {
-    const float py = static_cast<float>(y) + 0.5f;
-    float w[3], dw[3];
-    for (int i = 0; i < 3; ++i) {
-      w[i] = e[i].a * (static_cast<float>(x0) + 0.5f) + e[i].b * py + e[i].c;
-      dw[i] = e[i].a;
-    }
+  for (int y = yStart; y < yEnd; ++y) {
+    const float yc = static_cast<float>(y) + 0.5f;
+    const float xLong = p[0].x + (yc - p[0].y) * longSlope;
+    const float xShort = yc < p[1].y ? p[0].x + (yc - p[0].y) * topSlope : p[1].x + (yc - p[1].y) * bottomSlope;
+    const int x0 = std::max(clip.x0, static_cast<int>(std::ceil(std::min(xLong, xShort) - 0.5f)));
+    const int x1 = std::min(clip.x1, static_cast<int>(std::ceil(std::max(xLong, xShort) - 0.5f)));
+    if (x1 <= x0) continue;
     uint32_t* row = pixels + static_cast<size_t>(y) * stride;
-    for (int x = x0; x < x1; ++x, w[0] += dw[0], w[1] += dw[1], w[2] += dw[2]) {
-      bool inside = true;
-      for (int i = 0; i < 3; ++i) inside = inside && (w[i] > 0 || (w[i] == 0 && e[i].topLeft));
-      if (!inside) continue;
-      float r = k[0].r, g = k[0].g, b = k[0].b, a = k[0].a;
+    if (flatColour && flatTexel) {
+      const uint32_t a = (flatAlpha * solidTexel + 127) / 255;
+      for (int x = x0; x < x1; ++x) row[x] = a == 255 ? flatPixel : BlendOpaque(row[x], flatPixel, a);
+      continue;
+    }
+    float w[3];
+    for (int i = 0; i < 3; ++i) w[i] = e[i].a * (static_cast<float>(x0) + 0.5f) + e[i].b * yc + e[i].c;
+    for (int x = x0; x < x1; ++x, w[0] += e[0].a, w[1] += e[1].a, w[2] += e[2].a) {
+      uint32_t pixel = flatPixel, alpha = flatAlpha;
       if (!flatColour) {
-        r = w[0] * k[0].r + w[1] * k[1].r + w[2] * k[2].r;
-        g = w[0] * k[0].g + w[1] * k[1].g + w[2] * k[2].g;
-        b = w[0] * k[0].b + w[1] * k[1].b + w[2] * k[2].b;
-        a = w[0] * k[0].a + w[1] * k[1].a + w[2] * k[2].a;
+        pixel = PackRgba(static_cast<uint8_t>(byte(w[0] * k[0].r + w[1] * k[1].r + w[2] * k[2].r)),
+                         static_cast<uint8_t>(byte(w[0] * k[0].g + w[1] * k[1].g + w[2] * k[2].g)),
+                         static_cast<uint8_t>(byte(w[0] * k[0].b + w[1] * k[1].b + w[2] * k[2].b)), 255);
+        alpha = byte(w[0] * k[0].a + w[1] * k[1].a + w[2] * k[2].a);
       }
-      a *= flatTexel ? solidTexel : texel(w[0] * k[0].u + w[1] * k[1].u + w[2] * k[2].u,
-                                          w[0] * k[0].v + w[1] * k[1].v + w[2] * k[2].v);
-      const uint32_t ia = static_cast<uint32_t>(std::clamp(a, 0.0f, 255.0f) + 0.5f);
-      if (ia == 0) continue;
-      auto byte = [](float c) { return static_cast<uint32_t>(std::clamp(c, 0.0f, 255.0f) + 0.5f); };
-      row[x] = ia == 255 ? PackRgba(static_cast<uint8_t>(byte(r)), static_cast<uint8_t>(byte(g)),
-                                    static_cast<uint8_t>(byte(b)), 255)
-                         : Over(row[x], byte(r), byte(g), byte(b), ia);
+      const uint32_t t = flatTexel ? solidTexel
+                                   : texel(w[0] * k[0].u + w[1] * k[1].u + w[2] * k[2].u,
+                                           w[0] * k[0].v + w[1] * k[1].v + w[2] * k[2].v);
+      const uint32_t a = (alpha * t + 127) / 255;
+      if (a == 0) continue;
+      row[x] = a == 255 ? pixel : BlendOpaque(row[x], pixel, a);
     }
   }
 }

@@ -20,16 +20,6 @@ Bytes Unpack(uint32_t p) {
   return b;
 }
 
-// Straight alpha "over": colour = src a + dst (1 - a), alpha = a + da (1 - a).
-uint32_t Blend(uint32_t dst, Bytes s, uint32_t a) {
-  const Bytes d = Unpack(dst);
-  const uint32_t ia = 255 - a;
-  // (x + 128) * 257 >> 16 divides by 255, rounded, for x below 65536.
-  auto div255 = [](uint32_t x) { return static_cast<uint8_t>(((x + 128) * 257) >> 16); };
-  auto mix = [&](uint32_t sc, uint32_t dc) { return div255(sc * a + dc * ia); };
-  return PackRgba(mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), static_cast<uint8_t>(a + div255(d.a * ia)));
-}
-
 }  // namespace
 
 uint32_t PackRgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
@@ -86,8 +76,7 @@ void PixelBuffer::FillSpan(uint32_t* row, int x0, int x1, uint32_t packed, uint3
     std::fill(row + x0, row + x1, packed);
     return;
   }
-  const Bytes s = Unpack(packed);
-  for (int x = x0; x < x1; ++x) row[x] = Blend(row[x], s, alpha);
+  for (int x = x0; x < x1; ++x) row[x] = BlendOpaque(row[x], packed, alpha);
 }
 
 void PixelBuffer::FillTriangle(const RenderVertex* v) {
@@ -140,7 +129,8 @@ void PixelBuffer::FillTriangle(const RenderVertex* v) {
       if (pa == 0) continue;
       const Bytes src{Byte(lerp(v[0].color.r, v[1].color.r, v[2].color.r)), Byte(lerp(v[0].color.g, v[1].color.g, v[2].color.g)),
                       Byte(lerp(v[0].color.b, v[1].color.b, v[2].color.b)), static_cast<uint8_t>(pa)};
-      row[x] = pa == 255 ? PackRgba(src.r, src.g, src.b, 255) : Blend(row[x], src, pa);
+      const uint32_t colour = PackRgba(src.r, src.g, src.b, 255);
+      row[x] = pa == 255 ? colour : BlendOpaque(row[x], colour, pa);
     }
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A software rasteriser for the render list's flat-coloured triangles,
 // straight alpha blended into 32-bit RGBA pixels (bytes R, G, B, A in
-// memory). SDL's own software path for geometry sends every blended
+// memory). The buffer is opaque (cleared to an opaque colour, and blending
+// over opaque pixels keeps them opaque), so only the colour is blended. SDL's own software path for geometry sends every blended
 // triangle through a scratch surface; a scanline fill in place is several
 // times faster, and the same pixels then reach a window or a screenshot.
 //
@@ -44,5 +45,16 @@ class PixelBuffer {
 
 // The four bytes R, G, B, A as one pixel word in memory order.
 uint32_t PackRgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+
+// An opaque pixel with `src` (alpha ignored) laid over it at alpha a (0..255).
+// Red and blue, then green, are blended two at a time in one word.
+inline uint32_t BlendOpaque(uint32_t dst, uint32_t src, uint32_t a) {
+  const uint32_t ia = 255 - a;
+  uint32_t rb = (dst & 0x00FF00FFu) * ia + (src & 0x00FF00FFu) * a + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+  uint32_t g = ((dst >> 8) & 0xFFu) * ia + ((src >> 8) & 0xFFu) * a + 0x80u;
+  g = ((g + (g >> 8)) >> 8) & 0xFFu;
+  return rb | (g << 8) | (dst & 0xFF000000u);
+}
 
 }  // namespace Platform::Sdl

@@ -187,8 +187,12 @@ void UiPainter::PaintImage(const Image& image, const OutputRect& r, Color tint, 
                                                                             : 2 * kPi;
     const float a0 = RadialStart(image);
     const float a1 = a0 + (image.fillClockwise ? 1.0f : -1.0f) * extent * fill;
+    // The pie reaches the corners and is cut by the rect, so a fill of 1
+    // covers the image exactly as an unfilled one does.
     const ImVec2 centre((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
-    FillPie(list_, centre, std::min(r.width(), r.height()) * 0.5f, a0, a1, col);
+    list_->PushClipRect(min, max, true);
+    FillPie(list_, centre, std::hypot(r.width(), r.height()) * 0.5f + 1, a0, a1, col);
+    list_->PopClipRect();
     return;
   }
 
