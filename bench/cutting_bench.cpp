@@ -1,0 +1,83 @@
+// Frame costs of the cutting line in the game scene with a full 12 x 12
+// grid (144 pipes, 288 queued coins): with the knife held still, and with
+// the knife cutting at top speed. Each reports the heap allocations per
+// frame; a still line should make none, and a cutting one allocates only
+// for the coins it makes to refill its pipes.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "content/scenes.h"
+#include "cutting/coin_type.h"
+#include "cutting/diamond_controller.h"
+#include "cutting/knife_movement.h"
+#include "merge/incremental_event_controller.h"
+#include "merge/slot_grid_generator.h"
+#include "platform/core/engine.h"
+#include "platform/scenes/scene_loader.h"
+
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace Game::Scripts::Play;
+constexpr float kFrame = 1.0f / 60;
+
+// The game scene on in-memory stores with every slot of the largest grid filled.
+void LoadFullLine(Platform::Engine& engine) {
+  auto& loader = engine.Module<Platform::SceneLoader>();
+  Content::RegisterScenes(loader.registry());
+  loader.LoadScene(Content::kGameScene);
+  for (int i = 0; i < 30; ++i) engine.Tick(kFrame);
+  for (int i = 0; i < 9; ++i) IncrementalEventController::OnExpandPlatform.Raise();
+  SlotGridGenerator* grid = SlotGridGenerator::Instance();
+  for (int i = 0; i < grid->step * grid->step; ++i) grid->AddCoin(i % 6, true, false, CoinType::Normal);
+  for (int i = 0; i < 60; ++i) engine.Tick(kFrame);
+}
+
+void Report(benchmark::State& state, long before) {
+  state.counters["allocs/frame"] =
+      static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+}
+
+void BM_FullLineKnifeStill(benchmark::State& state) {
+  Platform::Engine engine;
+  LoadFullLine(engine);
+  KnifeMovement::Instance()->StopKnife();
+  for (int i = 0; i < 120; ++i) engine.Tick(kFrame);
+  const long before = gAllocations.load();
+  for (auto _ : state) engine.Tick(kFrame);
+  Report(state, before);
+}
+BENCHMARK(BM_FullLineKnifeStill)->Unit(benchmark::kMillisecond);
+
+void BM_FullLineCutting(benchmark::State& state) {
+  Platform::Engine engine;
+  LoadFullLine(engine);
+  KnifeMovement* knife = KnifeMovement::Instance();
+  knife->StartCoroutine(knife->AutoClickRoutine());
+  const float moneyBefore = DiamondController::Instance()->DiamondAmount();
+  const long before = gAllocations.load();
+  for (auto _ : state) engine.Tick(kFrame);
+  Report(state, before);
+  state.counters["money/frame"] =
+      (DiamondController::Instance()->DiamondAmount() - moneyBefore) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FullLineCutting)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
