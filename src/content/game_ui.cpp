@@ -6,12 +6,32 @@
 #include "platform/core/scene.h"
 #include "services/analytics_manager.h"
 #include "services/beacon_controller.h"
+#include "services/feedback_manager.h"
+#include "services/persist_manager.h"
+#include "services/sound_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
 
 namespace Content {
 
 namespace {
 
 using TovmarGame::Managers::AnalyticsManager;
+using TovmarGame::Managers::FeedbackManager;
+using TovmarGame::Managers::SoundItem;
+using TovmarGame::Managers::SoundManager;
+
+// The sounds the game plays by name; a cutting-scene sound is silent while
+// the shop is shown.
+struct SoundName {
+  const char* name;
+  bool isTopSound;
+};
+constexpr SoundName kSounds[] = {{"click", false},    {"cut", true},       {"down", true},
+                                 {"downCoin", false}, {"tapbutton", false}, {"payment", false}};
+// Headless runs have no synthesised sounds: a silent clip of the name still
+// lets the recording output tell what played.
+constexpr float kSilentClipSeconds = 0.2f;
 
 // Handlers reach their component through a weak handle: a listener never
 // calls into a component that went before it.
@@ -32,8 +52,33 @@ void BuildAnalytics(Platform::Scene& scene) {
   scene.CreateGameObject("BeaconController")->AddComponent<Game::Scripts::Play::BeaconController>();
 }
 
+const Platform::AudioClip* ClipNamed(const char* name) {
+  auto& clips = Platform::AudioSystem::Current().clips();
+  if (const Platform::AudioClip* clip = clips.Find(name)) return clip;
+  return clips.RegisterSilent(name, kSilentClipSeconds);
+}
+
+void BuildSoundAndHaptics(Platform::Scene& scene) {
+  scene.CreateGameObject("PersistManager")->AddComponent<TovmarGame::Managers::PersistManager>();
+
+  Platform::GameObject* soundObject = scene.CreateGameObject("SoundManager");
+  auto* sound = soundObject->AddComponent<SoundManager>();
+  sound->_audioSource = scene.CreateGameObject("Sounds", soundObject->transform())->AddComponent<Platform::AudioSource>();
+  sound->_pinchAudioSource =
+      scene.CreateGameObject("PinchedSounds", soundObject->transform())->AddComponent<Platform::AudioSource>();
+  for (const SoundName& s : kSounds) sound->sounds.push_back(SoundItem{s.name, ClipNamed(s.name), s.isTopSound});
+
+  LevelChannels& channels = LevelChannels::Current();
+  auto* feedback = scene.CreateGameObject("FeedbackManager")->AddComponent<FeedbackManager>();
+  ListenWith(feedback, &channels.onLevelSuccess, [](FeedbackManager& f) { f.OnLevelSuccess(); });
+  ListenWith(feedback, &channels.onLevelFail, [](FeedbackManager& f) { f.OnLevelFail(); });
+}
+
 }  // namespace
 
-void BuildGameUI(Platform::Scene& scene) { BuildAnalytics(scene); }
+void BuildGameUI(Platform::Scene& scene) {
+  BuildAnalytics(scene);
+  BuildSoundAndHaptics(scene);
+}
 
 }  // namespace Content

@@ -11,7 +11,11 @@
 
 #include "content/scenes.h"
 #include "levels/level_manager.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/recording_audio_output.h"
 #include "platform/core/engine.h"
+#include "platform/services/haptics.h"
+#include "services/sound_manager.h"
 #include "platform/scenes/scene_loader.h"
 #include "platform/services/analytics_sink.h"
 #include "platform/services/progress_stores.h"
@@ -67,6 +71,21 @@ TEST_F(GameUITest, EveryLoadedLevelIsReportedWithItsDisplayedNumber) {
   EXPECT_EQ(lines[1]["level"], 1);
   EXPECT_EQ(lines[2]["event"], "level_started");
   EXPECT_EQ(lines[2]["level"], 2);
+}
+
+TEST_F(GameUITest, EverySoundTheGamePlaysIsInTheListAndLevelEndsBuzz) {
+  Run();
+  auto* sound = TovmarGame::Managers::SoundManager::Instance();
+  for (const char* name : {"click", "cut", "down", "downCoin", "tapbutton", "payment"}) {
+    SCOPED_TRACE(name);
+    sound->PlaySound(name);
+    ASSERT_FALSE(Platform::AudioSystem::Current().recording()->played().empty());
+    EXPECT_EQ(Platform::AudioSystem::Current().recording()->played().back().clip, name);
+  }
+  Frames(10);
+  LevelManager::Instance()->FailCurrentLevel();
+  ASSERT_FALSE(Platform::Haptics::Current().records().empty());
+  EXPECT_EQ(Platform::Haptics::Current().records().back().type, Platform::HapticType::Failure);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#include "services/sound_manager.h"
+
+#include "platform/core/time.h"
+#include "services/persist_manager.h"
+
+namespace TovmarGame::Managers {
+
+void SoundManager::Start() {
+  _isTopScene = true;
+  // The shop's scene switch tells OnGetTopScene / OnGetBottomScene once it
+  // is in the scene.
+}
+
+const SoundItem* SoundManager::Find(std::string_view soundName) const {
+  for (const SoundItem& item : sounds) {
+    if (item.name == soundName) return &item;
+  }
+  return nullptr;
+}
+
+void SoundManager::PlaySound(std::string_view soundName, float volume) {
+  if (!PersistManager::Instance()->SoundsEnabled()) return;
+  if (!_audioSource) return;
+  _audioSource->SetVolume(volume);
+  const SoundItem* item = Find(soundName);
+  if (!item) return;
+  if (!item->isTopSound || _isTopScene) _audioSource->PlayOneShot(item->source);
+}
+
+void SoundManager::PinchedSound(std::string_view soundName) {
+  if (!PersistManager::Instance()->SoundsEnabled()) return;
+  if (!_pinchAudioSource) return;
+  const SoundItem* item = Find(soundName);
+  if (!item) return;
+  _pinchAudioSource->PlayOneShot(item->source);
+  CreatePinchSound();
+}
+
+void SoundManager::CreatePinchSound() {
+  if (!_pinchAudioSource) return;
+  if (_pinchAudioSource->pitch() < kPinchPitchCeiling) {
+    _pinchAudioSource->SetPitch(_pinchAudioSource->pitch() + kPinchPitchStep);
+  }
+  _pinchTimer = kPinchHoldSeconds;
+}
+
+void SoundManager::Update() {
+  _pinchTimer -= Platform::Time::deltaTime();
+  if (_pinchTimer < 0 && _pinchAudioSource && _pinchAudioSource->pitch() != 1.0f) _pinchAudioSource->SetPitch(1.0f);
+}
+
+}  // namespace TovmarGame::Managers
