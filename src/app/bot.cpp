@@ -1,22 +1,64 @@
 #include "app/bot.h"
 
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "app/game_session.h"
+#include "merge/incremental_buyer.h"
+#include "merge/incremental_type.h"
 #include "platform/backends/headless/scripted_input.h"
+#include "platform/ui/automation.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
 
 namespace App {
 
 namespace {
 
-// Taps the play area four times a second; buying, merging and serving join
-// as those parts of the game land.
+using Platform::Headless::ScriptedInput;
+
+// A button a player could press right now.
+bool Pressable(const std::string& name) {
+  Platform::UI::RectTransform* rect = Platform::UI::FindByAutomationName(name);
+  if (!rect || !rect->gameObject()->activeInHierarchy()) return false;
+  auto* selectable = rect->gameObject()->GetComponent<Platform::UI::Selectable>();
+  return selectable && selectable->IsInteractable();
+}
+
+// The cheapest upgrade whose buy button can be pressed, or "".
+std::string CheapestUpgrade() {
+  std::string best;
+  int bestPrice = std::numeric_limits<int>::max();
+  for (auto* buyer : Platform::Engine::Current().FindAll<Game::Scripts::Play::IncrementalBuyer>()) {
+    const std::string name = "upgrade." + std::string(Game::Scripts::Play::IncrementalTypeName(buyer->type)) + ".buy";
+    if (buyer->price() < bestPrice && Pressable(name)) {
+      best = name;
+      bestPrice = buyer->price();
+    }
+  }
+  return best;
+}
+
+// Taps the play area four times a second; twice a second it merges when it
+// can, else buys the cheapest upgrade it can afford (a coin is the add-coin
+// upgrade). Every press goes through the interface, as a player's would.
 void PlayGreedy(GameSession& session, double hours) {
-  auto& input = session.engine().Module<Platform::Headless::ScriptedInput>();
-  const int64_t frames = std::llround(hours * 3600.0 * session.options().fps);
-  const int64_t tapEvery = std::max<int64_t>(1, session.options().fps / 4);
+  auto& input = session.engine().Module<ScriptedInput>();
+  const int fps = session.options().fps;
+  const int64_t frames = std::llround(hours * 3600.0 * fps);
+  const int64_t tapEvery = std::max(1, fps / 4);
+  const int64_t decideEvery = std::max(1, fps / 2);
   for (int64_t f = 0; f < frames; ++f) {
-    if (f % tapEvery == 0) input.TapFree();
+    if (f % decideEvery == decideEvery / 2) {
+      if (Pressable("merge.buy")) {
+        input.Click("merge.buy");
+      } else if (std::string upgrade = CheapestUpgrade(); !upgrade.empty()) {
+        input.Click(upgrade);
+      }
+    } else if (f % tapEvery == 0) {
+      input.TapFree();
+    }
     session.Frame();
   }
 }
