@@ -1,0 +1,99 @@
+// The cut loop in the game scene, run by the engine loop: taps speed the
+// knife, coins are cut, dropped and paid, the rope is cut and the collector
+// counts the fallen coins by level, and the stored line of pipes comes back
+// after a restart.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/scenes.h"
+#include "cutting/abbreviation_utility.h"
+#include "cutting/coin_down_taker.h"
+#include "cutting/coin_type.h"
+#include "cutting/diamond_controller.h"
+#include "cutting/knife_movement.h"
+#include "cutting/pipe_spawner.h"
+#include "cutting/pipe_wrapper_movement.h"
+#include "cutting/rope_controller.h"
+#include "merge/slot_grid_generator.h"
+#include "platform/core/engine.h"
+#include "platform/input/input_module.h"
+#include "platform/scenes/scene_loader.h"
+#include "platform/services/progress_stores.h"
+
+namespace {
+
+using namespace Game::Scripts::Play;
+namespace fs = std::filesystem;
+constexpr float kFrame = 1.0f / 60;
+
+class CuttingLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / "slicemint-cutting-loop-test";
+    fs::remove_all(dir_);
+  }
+  void TearDown() override {
+    engine_.reset();
+    fs::remove_all(dir_);
+  }
+  // A run over the data directory, past the grid's start-up re-creation.
+  void Run() {
+    engine_.reset();
+    engine_ = std::make_unique<Platform::Engine>();
+    engine_->Module<Platform::ProgressStores>().Open(Platform::DataDirectory::At(dir_));
+    engine_->Module<Platform::InputModule>().SetTouchSupported(true);
+    auto& loader = engine_->Module<Platform::SceneLoader>();
+    Content::RegisterScenes(loader.registry());
+    loader.LoadScene(Content::kGameScene);
+    for (int i = 0; i < 30; ++i) engine_->Tick(kFrame);
+  }
+  std::vector<int> PipeLevels() {
+    std::vector<int> levels;
+    for (const auto& pipe : SlotGridGenerator::Instance()->coinWrapperSpawner->addedPipes)
+      levels.push_back(pipe->coinIndex);
+    return levels;
+  }
+
+  fs::path dir_;
+  std::unique_ptr<Platform::Engine> engine_;
+};
+
+TEST_F(CuttingLoopTest, TapsTurnCoinsIntoMoneyAndTheLineComesBack) {
+  Run();
+  SlotGridGenerator* grid = SlotGridGenerator::Instance();
+  for (int level : {0, 0, 1, 2}) grid->AddCoin(level, false, false, CoinType::Normal);
+  DiamondController* account = DiamondController::Instance();
+  const float start = account->DiamondAmount();
+
+  auto& input = engine_->Module<Platform::InputModule>();
+  RopeController* rope = engine_->FindFirst<RopeController>();
+  int counted = 0;
+  bool cut = false;
+  for (int frame = 0; frame < 60 * 45; ++frame) {
+    if (frame % 15 == 0) input.PushTouchDown(0, {270, 300});
+    if (frame % 15 == 1) input.PushTouchUp(0);
+    engine_->Tick(kFrame);
+    int now = 0;
+    for (int c : CoinDownTaker::Instance()->Counts()) now += c;
+    counted = std::max(counted, now);
+    cut = cut || !rope->CanCalculate();
+  }
+  EXPECT_GT(KnifeMovement::Instance()->Speed(), KnifeMovement::Instance()->DecreasedSpeed()) << "taps speed it";
+  EXPECT_GT(account->DiamondAmount(), start + 50) << "coins of 1, 1, 4 and 15 every pass";
+  EXPECT_TRUE(cut);
+  EXPECT_GE(counted, 15) << "a full rope's coins reached the collector";
+  const std::string shown = TovmarGame::Utilities::AbbreviationUtility::AbbreviateNumber(account->DiamondAmount());
+  EXPECT_NE(account->diamondText->text.find(shown), std::string::npos) << "the label follows the money";
+  EXPECT_EQ(Platform::Services::Preferences().GetFloat("diamondprice"), account->DiamondAmount());
+
+  const std::vector<int> before = PipeLevels();
+  Run();
+  for (int i = 0; i < 30; ++i) engine_->Tick(kFrame);
+  EXPECT_EQ(PipeLevels(), before) << "the stored line of pipes came back";
+}
+
+}  // namespace
