@@ -33,16 +33,20 @@ using Platform::Vector3;
 namespace {
 
 // Reference units of the 1080 x 1920 canvas, from the bottom edge.
-constexpr Vector2 kUpgradeSize{320, 250};
+constexpr Vector2 kUpgradeSize{320, 300};
 constexpr float kUpgradeY = 40;
 constexpr float kUpgradeSpacing = 350;
-constexpr Vector2 kMergeSize{440, 150};
-constexpr float kMergeY = 320;
+constexpr Vector2 kMergeSize{440, 170};
+constexpr float kMergeY = 380;
 constexpr Vector2 kFreeCoinSize{170, 170};
 
 // The holders hang above the grid's first size, in front of the pipes.
-constexpr Vector3 kHolderRowOrigin{-0.25f, 1.0f, 0.12f};
+constexpr Vector3 kHolderRowOrigin{-0.15f, 0.92f, 0.25f};
 constexpr float kHolderSpacing = -0.15f;
+// The merged coin lands turned to the controller's Euler angles with the
+// roll replaced by 270: a quarter yaw makes that face the camera, and each
+// holder turns back by the same yaw so its coins face the camera at rest.
+constexpr float kLandingYaw = 90;
 constexpr int kHolderCount = 3;
 
 struct UpgradeLook {
@@ -78,10 +82,10 @@ IncrementalBuyer* BuildUpgrade(GameObject* canvas, const UpgradeLook& look, floa
   GameObject* active = MakeStretched(root, "Active");
   AddImage(active, look.colour);
   AddLabel(root, "Title", {0.5f, 1.0f}, {0, -35}, {300, 60}, look.title, 40, Palette::kTextLight);
-  Platform::UI::Text* price = AddLabel(root, "Price", {0.5f, 1.0f}, {0, -95}, {300, 60}, "", 48, Palette::kGold);
+  Platform::UI::Text* price = AddLabel(root, "Price", {0.5f, 1.0f}, {0, -90}, {300, 50}, "", 48, Palette::kGold);
 
   const Vector2 buttonPos{0, 15};
-  const Vector2 buttonSize{280, 100};
+  const Vector2 buttonSize{280, 90};
   GameObject* buyObject = MakeRect(root, "Buy", {0.5f, 0.0f}, {0.5f, 0.0f}, buttonPos, buttonSize);
   Platform::UI::Button* buy = AddButton(buyObject, "upgrade." + typeName + ".buy", Palette::kButtonGreen);
   ButtonLabel(buyObject)->text = "BUY";
@@ -125,7 +129,7 @@ MergeBuyer* BuildMergeButton(GameObject* canvas, MergeProcessController* process
   AddLabel(group, "Price", {0.5f, 1.0f}, {0, -30}, {400, 50}, "", 44, Palette::kGold);
 
   const Vector2 buttonPos{0, 10};
-  const Vector2 buttonSize{400, 80};
+  const Vector2 buttonSize{400, 70};
   GameObject* buyObject = MakeRect(group, "Buy", {0.5f, 0.0f}, {0.5f, 0.0f}, buttonPos, buttonSize);
   Platform::UI::Button* buy = AddButton(buyObject, "merge.buy", Palette::kButtonOrange);
   ButtonLabel(buyObject)->text = "MERGE";
@@ -158,8 +162,10 @@ MergeBuyer* BuildMergeButton(GameObject* canvas, MergeProcessController* process
 }
 
 HolderPoint* BuildHolder(GameObject* parent, int n) {
+  // Along the controller's local z, which its yaw turns into the world's x.
   GameObject* point = Templates::AddEmpty(parent, "Holder" + std::to_string(n),
-                                          {kHolderSpacing * static_cast<float>(n), 0, 0});
+                                          {0, 0, kHolderSpacing * static_cast<float>(n)});
+  point->transform()->SetLocalEulerAngles({0, -kLandingYaw, 0});
   GameObject* mesh = Templates::AddEmpty(point, "Model");
   auto* holder = point->AddComponent<HolderPoint>();
   holder->parentMesh = mesh;
@@ -180,6 +186,7 @@ HolderPoint* BuildHolder(GameObject* parent, int n) {
 MergeProcessController* BuildMergeProcess(Platform::Scene& scene) {
   GameObject* go = scene.CreateGameObject("MergeProcess");
   go->transform()->SetPosition(kHolderRowOrigin);
+  go->transform()->SetLocalEulerAngles({0, kLandingYaw, 0});
   auto* process = go->AddComponent<MergeProcessController>();
   auto* animator = go->AddComponent<Platform::Animator>();
   animator->SetEnabled(false);
