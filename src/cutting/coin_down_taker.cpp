@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/tween_manager.h"
 #include "platform/physics/collider.h"
+#include "services/sound_manager.h"
 
 namespace Game::Scripts::Play {
 
@@ -46,7 +47,7 @@ void CoinDownTaker::MoveObject(CoinWrapper* coin) {
     Platform::Transform* ct = c->transform();
     Tweens::LocalRotate(ct, coinSecondRotationVector, 0.5f);
     if (pipeRigControl) pipeRigControl->CreateRigEffect();
-    // The "downCoin" sound plays here once the sound manager exists.
+    TovmarGame::Managers::SoundManager::Instance()->PlaySound("downCoin");
     Tweens::Move(ct, second, 0.5f).OnComplete([ref] {
       CoinWrapper* c2 = ref.get();
       if (!c2) return;

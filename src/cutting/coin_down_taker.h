@@ -4,7 +4,8 @@
 // chute, and hands a batch of counts to the shop 2 s after each rope cut.
 //
 // Owns: the counts per level (0 to 13). Listens to: trigger enters of
-// coins that were paid and are not yet taken. Raises nothing.
+// coins that were paid and are not yet taken. Raises nothing; plays
+// "downCoin" and the chute's wave as each coin reaches the chute.
 #include <map>
 
 #include "framework/singleton.h"

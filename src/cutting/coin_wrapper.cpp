@@ -10,6 +10,7 @@
 #include "merge/merge_process_controller.h"
 #include "merge/slot_grid_generator.h"
 #include "platform/core/game_object.h"
+#include "services/sound_manager.h"
 #include "platform/core/transform.h"
 
 namespace Game::Scripts::Play {
@@ -69,7 +70,7 @@ bool CoinWrapper::OnCutItem() {
   if (_triggerCount < _maxDamageCount) {
     if (_coinType == CoinType::Superior) ShowDamageLeft();
     PlayHitEffect();
-    // The "cut" sound plays here once the sound manager exists.
+    TovmarGame::Managers::SoundManager::Instance()->PlaySound("cut");
   } else {
     FinishCoin();
   }

@@ -8,7 +8,7 @@
 // it drops. Listens to: nothing (its parts call OnCutItem).
 // Raises nothing; asks its pipe to drop it on the final cut, reads the
 // grid's highest level for a superior coin, hands a merged coin to the
-// merge process.
+// merge process; plays "cut" and a pooled "hit" effect on every cut but the last.
 #include <vector>
 
 #include "cutting/coin_type.h"

@@ -9,6 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "remote/remote_variable_manager.h"
+#include "services/feedback_manager.h"
 #include "services/game_manager.h"
 
 namespace Game::Scripts::Play {
@@ -97,7 +98,7 @@ void KnifeMovement::MoveCharacter() {
 }
 
 void KnifeMovement::HandleTap() {
-  // The medium haptic of a tap plays once the feedback manager exists.
+  TovmarGame::Managers::FeedbackManager::Instance()->GenerateHaptic(TovmarGame::Managers::HapticType::MediumImpact);
   _timeLeft = kTapGrace;
   _speed += (_boostedSpeed - _speed) * kTapPull;
   _lifeTime += (1.0f - _lifeTime) * kTapPull;

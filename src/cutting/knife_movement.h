@@ -7,7 +7,8 @@
 // flags (automatic tapping, double speed) with their cyclic duration lists.
 // Listens to: the touches (UniversalInput) late in every frame;
 // IncrementalEventController::OnSpeed (one speed upgrade each).
-// Raises: OnStartDownMove at the top turn, OnStartUpMove at the bottom turn.
+// Raises: OnStartDownMove at the top turn, OnStartUpMove at the bottom turn;
+// a medium haptic per tap.
 // Others call: OnIncreaseSpeed (one speed upgrade), StopKnife / RunKnife
 // (a pop-up freezes it), AutoClickRoutine / SpeedBoostRoutine (a granted
 // boost runs for its configured duration).

@@ -9,6 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/tween_manager.h"
 #include "platform/physics/collider.h"
+#include "services/sound_manager.h"
 
 namespace Game::Scripts::Play {
 
@@ -58,7 +59,7 @@ void RopeController::OnCoinLanded(CoinWrapper* coin) {
   DiamondController::Instance()->ChangeDiamondAmount(amount, true);
   coin->isDowned = true;
   OnAddCoin();
-  // The "down" sound plays here once the sound manager exists.
+  TovmarGame::Managers::SoundManager::Instance()->PlaySound("down");
 }
 
 void RopeController::OnAddCoin() {

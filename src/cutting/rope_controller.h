@@ -9,7 +9,7 @@
 // Owns: the cycle count and earnings, the current rope, the boost flag.
 // Listens to: trigger enters of coins; IncrementalEventController::
 // OnExpandPlatform (the next rope). Calls the money account and the
-// collector's take-down routine.
+// collector's take-down routine; plays "down" for every paid coin.
 #include <vector>
 
 #include "cutting/rope_item.h"
