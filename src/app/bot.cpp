@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <unordered_map>
 
 #include "app/game_session.h"
 #include "merge/incremental_buyer.h"
@@ -18,9 +19,18 @@ namespace {
 
 using Platform::Headless::ScriptedInput;
 
+// Looking an element up walks every UI object; the bot asks for the same
+// few buttons all the time, so it keeps what it found until it is gone.
+Platform::UI::RectTransform* Element(const std::string& name) {
+  static std::unordered_map<std::string, Platform::Ref<Platform::UI::RectTransform>> cache;
+  Platform::Ref<Platform::UI::RectTransform>& found = cache[name];
+  if (!found) found = Platform::UI::FindByAutomationName(name);
+  return found.get();
+}
+
 // A button a player could press right now.
 bool Pressable(const std::string& name) {
-  Platform::UI::RectTransform* rect = Platform::UI::FindByAutomationName(name);
+  Platform::UI::RectTransform* rect = Element(name);
   if (!rect || !rect->gameObject()->activeInHierarchy()) return false;
   auto* selectable = rect->gameObject()->GetComponent<Platform::UI::Selectable>();
   return selectable && selectable->IsInteractable();

@@ -132,6 +132,10 @@ ordered_json StateSnapshot(GameSession& session) {
   AddMerge(s);
   s["frame"] = Platform::Time::frameCount();
   s["gameScene"] = session.inGameScene();
+  // Live scene objects: a soak run that sees this grow has a leak.
+  size_t objects = 0;
+  for (auto& scene : Platform::Engine::Current().scenes()) objects += scene->objects().size();
+  s["objects"] = objects;
   s["ui"] = UiElements();
   return s;
 }
