@@ -1,12 +1,14 @@
 #include "content/templates/line_templates.h"
 
 #include <string>
+#include <vector>
 
 #include "content/coin_looks.h"
 #include "content/cutting_line.h"
 #include "content/palette.h"
 #include "content/templates/mesh_parts.h"
 #include "cutting/coin_column_controller.h"
+#include "cutting/coin_face_labels.h"
 #include "cutting/coin_movement.h"
 #include "cutting/coin_part.h"
 #include "cutting/coin_wrapper.h"
@@ -119,6 +121,11 @@ void BuildCoin(GameObject& root) {
   AddLevelLooks(root, coin);
   AddSuperiorLook(root, coin);
   AddDownGlow(root, coin);
+  auto* faces = root.AddComponent<CoinFaceLabels>();
+  faces->coin = coin;
+  std::vector<Platform::UI::TextMesh*> labels;
+  root.GetComponentsInChildren<Platform::UI::TextMesh>(labels, true);
+  for (auto* label : labels) faces->labels.push_back(label);
   SetLayerRecursively(&root, kCoinLayer);
 }
 
