@@ -6,6 +6,8 @@
 #include "merge/incremental_event_controller.h"
 #include "merge/incremental_price.h"
 #include "persistence/save_system.h"
+#include "services/analytics_manager.h"
+#include "services/beacon_controller.h"
 
 namespace Game::Scripts::Play {
 
@@ -99,9 +101,10 @@ void IncrementalBuyer::OnClick(std::string_view key) {
 }
 
 void IncrementalBuyer::BuyIncrementalEvent(std::string_view purchaseTypeString) {
-  // "incremental_button" with ButtonName() -> purchaseTypeString goes to
-  // both analytics services here once the analytics managers exist.
-  (void)purchaseTypeString;
+  const std::string buttonName = ButtonName();
+  TovmarGame::Managers::AnalyticsManager::Instance()->SendEvent(
+      IncrementalButtonKey, {{buttonName, std::string(purchaseTypeString)}});
+  BeaconController::Instance()->CreateBeaconEvent(IncrementalButtonKey, buttonName, purchaseTypeString);
 }
 
 void IncrementalBuyer::IncrementItem(bool isStart) {

@@ -10,7 +10,9 @@
 // Owns: the price and the purchase count of its type.
 // Listens to: DiamondController::OnDiamondAmountChanged; the clicks of its
 // buy and advertisement buttons.
-// Raises: through IncrementalEventController, one event per purchase.
+// Raises: through IncrementalEventController, one event per purchase;
+// "incremental_button" to both analytics services per purchase (never for
+// the start-up replay).
 // Reads: the IConditional and IncrementalUI on its own scene object.
 #include <string>
 #include <string_view>

@@ -8,6 +8,8 @@
 #include "merge/slot_grid_generator.h"
 #include "platform/core/engine.h"
 #include "platform/core/tween_manager.h"
+#include "services/analytics_manager.h"
+#include "services/beacon_controller.h"
 
 namespace Game::Scripts::Play {
 
@@ -72,9 +74,9 @@ void MergeProcessController::OnMergeRewarded(bool success) {
 }
 
 void MergeProcessController::BuyIncrementalEvent(std::string_view kind) {
-  // "incremental_button" with "merge_incremental_button" -> kind goes to
-  // both analytics services here once the analytics managers exist.
-  (void)kind;
+  TovmarGame::Managers::AnalyticsManager::Instance()->SendEvent(IncrementalButtonKey,
+                                                               {{std::string(MergeParameterKey), std::string(kind)}});
+  BeaconController::Instance()->CreateBeaconEvent(IncrementalButtonKey, MergeParameterKey, kind);
 }
 
 void MergeProcessController::EnableAnimator(bool on) {

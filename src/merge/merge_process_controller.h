@@ -17,7 +17,8 @@
 // Listens to: DiamondController::OnDiamondAmountChanged; the clicks of the
 // merge and advertisement buttons; the spawner's merge check (CheckCondition)
 // and every merged pipe's front coin (TakeMergeCoin).
-// Raises: nothing; it fires the animation's "Merge" trigger.
+// Raises: nothing; it fires the animation's "Merge" trigger and reports
+// "incremental_button" to both analytics services per merge bought.
 #include <string_view>
 #include <vector>
 

@@ -12,12 +12,15 @@
 #include "platform/services/progress_stores.h"
 #include "remote/monetization_manager.h"
 #include "remote/remote_variable_manager.h"
+#include "services/analytics_manager.h"
+#include "services/beacon_controller.h"
 #include "services/game_manager.h"
 
 namespace Game::Scripts::Play {
 
 namespace {
 
+using TovmarGame::Managers::AnalyticsManager;
 using TovmarGame::Managers::GameManager;
 using TovmarGame::Managers::MonetizationManager;
 using TovmarGame::Managers::RemoteVariableManager;
@@ -65,8 +68,9 @@ void SlotGridGenerator::OnDestroy() {
 }
 
 void SlotGridGenerator::OnApplicationQuit() {
-  // "maximum_coin_level" with MaxIndex() as its one parameter goes to both
-  // analytics services here once the analytics managers exist.
+  const std::string key(MaximumCoinLevelKey);
+  AnalyticsManager::Instance()->SendEvent(MaximumCoinLevelKey, {{key, std::to_string(_maxIndex)}});
+  BeaconController::Instance()->CreateBeaconEvent(MaximumCoinLevelKey, MaximumCoinLevelKey, _maxIndex);
 }
 
 void SlotGridGenerator::CalculateArray() {
@@ -261,10 +265,8 @@ void SlotGridGenerator::TriggerEvent(std::string_view name) {
 }
 
 void SlotGridGenerator::ClaimedEventTrigger(std::string_view name, int count) {
-  // "offer_claimed_event" with name -> count goes to both analytics
-  // services here once the analytics managers exist.
-  (void)name;
-  (void)count;
+  AnalyticsManager::Instance()->SendEvent(OfferClaimedEventKey, {{std::string(name), std::to_string(count)}});
+  BeaconController::Instance()->CreateBeaconEvent(OfferClaimedEventKey, name, count);
 }
 
 }  // namespace Game::Scripts::Play

@@ -16,7 +16,9 @@
 // Listens to: IncrementalEventController::OnExpandPlatform (twice: grow,
 // then re-seat), ::OnAddCoin; MonetizationManager::OnMonetizationEvent
 // (CoinOffer); the game manager's free-coin button.
-// Raises: OnMergeItem once per merge, after the three pipes are removed.
+// Raises: OnMergeItem once per merge, after the three pipes are removed;
+// "offer_claimed_event" per free coin and "maximum_coin_level" on quit to
+// both analytics services.
 #include <string>
 #include <string_view>
 #include <vector>

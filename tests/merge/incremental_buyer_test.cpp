@@ -138,6 +138,13 @@ TEST_F(IncrementalBuyerTest, APaidPurchaseChargesRaisesStoresAndSteps) {
   EXPECT_TRUE(speed_.pressed->activeSelf());
   Run(0.25f);
   EXPECT_FALSE(speed_.pressed->activeSelf());
+
+  const auto lines = Reported("incremental_button");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["service"], "main");
+  EXPECT_EQ(lines[0]["params"], nlohmann::json({{"Speed_incremental_button", "currency"}}));
+  EXPECT_EQ(lines[1]["service"], "second");
+  EXPECT_EQ(lines[1]["params"], nlohmann::json({{"Speed_incremental_button", "currency"}}));
 }
 
 TEST_F(IncrementalBuyerTest, ARewardedPurchaseStepsTheSameWithoutCharging) {
@@ -153,7 +160,9 @@ TEST_F(IncrementalBuyerTest, ARewardedPurchaseStepsTheSameWithoutCharging) {
   EXPECT_EQ(onSpeed.count, 1);
   EXPECT_EQ(speed_.buyer->price(), 20);
   EXPECT_EQ(Stored("Speedunit"), 1);
-  EXPECT_EQ(speed_.buyer->ButtonName(), "Speed_incremental_button");
+  const auto lines = Reported("incremental_button");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["params"]["Speed_incremental_button"], "rw");
 }
 
 TEST_F(IncrementalBuyerTest, TheEleventhSpeedAndTheNinthExpansionAreTheLast) {
@@ -194,6 +203,7 @@ TEST_F(IncrementalBuyerTest, ARestartReplaysSpeedAndExpansionsAndOnlyPricesTheCo
   for (int i = 0; i < 3; ++i) speed_.Press();
   for (int i = 0; i < 2; ++i) expand_.Press();
   for (int i = 0; i < 4; ++i) addCoin_.Press();
+  const size_t reported = Reported("incremental_button").size();
   const int speedPrice = speed_.buyer->price(), expandPrice = expand_.buyer->price();
   const int coinPrice = addCoin_.buyer->price();
 
@@ -216,6 +226,7 @@ TEST_F(IncrementalBuyerTest, ARestartReplaysSpeedAndExpansionsAndOnlyPricesTheCo
   EXPECT_EQ(addCoin_.buyer->price(), coinPrice);
   EXPECT_EQ(speed_.buyer->GetComponent<ConditionSpeed>()->step(), 3);
   EXPECT_EQ(expand_.buyer->GetComponent<ConditionExpandPlatform>()->step(), 2);
+  EXPECT_EQ(Reported("incremental_button").size(), reported) << "a replay is no purchase";
   // The replay stores nothing new.
   EXPECT_EQ(Stored("Speedunit"), 3);
   EXPECT_EQ(Stored("AddCoinunit"), 4);

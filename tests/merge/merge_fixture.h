@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "cutting/abbreviation_utility.h"
 #include "cutting/diamond_controller.h"
@@ -15,6 +19,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/scenes/resource_store.h"
+#include "platform/services/analytics_sink.h"
 #include "platform/services/progress_stores.h"
 #include "platform/services/remote_config.h"
 #include "remote/remote_variable_manager.h"
@@ -44,6 +49,7 @@ class MergeFixture : public ::testing::Test {
     engine_.reset();
     engine_ = std::make_unique<Platform::Engine>();
     engine_->Module<Platform::ProgressStores>().Open(Platform::DataDirectory::At(dir_));
+    engine_->Module<Platform::AnalyticsSink>().Open(dir_);
     Platform::RemoteConfig::Current().LoadText(remoteJson);
     TovmarGame::Settings::GameSettings::Register(Platform::ResourceStore::Current());
     // As in the game scene: the remote values first, the stored money
@@ -72,6 +78,17 @@ class MergeFixture : public ::testing::Test {
   static DiamondController& Money() { return *DiamondController::Instance(); }
   static void SetMoney(float amount) {
     Money().ChangeDiamondAmount(amount - Money().DiamondAmount(), false);
+  }
+
+  // The analytics lines of every run so far with this event name, in order.
+  std::vector<nlohmann::json> Reported(std::string_view event) const {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(dir_ / Platform::AnalyticsSink::kFileName);
+    for (std::string line; std::getline(in, line);) {
+      nlohmann::json j = nlohmann::json::parse(line);
+      if (j["event"] == event) lines.push_back(std::move(j));
+    }
+    return lines;
   }
 
   static constexpr float kFrame = 1.0f / 60;

@@ -185,12 +185,18 @@ TEST_F(MergeProcessTest, APaidMergeChargesAndAdvancesThePriceWhichSurvivesAResta
   EXPECT_EQ(buyer_->step(), 1);
   EXPECT_EQ(buyer_->price(), 31);  // 20 + 10 + 1
   EXPECT_EQ(Platform::Services::Preferences().GetInt("MergeButtonunit", -1), 1);
+  auto reported = Reported("incremental_button");
+  ASSERT_EQ(reported.size(), 2u);
+  EXPECT_EQ(reported[0]["params"], nlohmann::json({{"merge_incremental_button", "currency"}}));
 
   controller_->OnMergeRewarded(false);
   EXPECT_EQ(buyer_->step(), 1);
   controller_->OnMergeRewarded(true);  // nothing left to merge, the price still steps
   EXPECT_EQ(buyer_->step(), 2);
   EXPECT_EQ(Money().DiamondAmount(), 80);
+  reported = Reported("incremental_button");
+  ASSERT_EQ(reported.size(), 4u);
+  EXPECT_EQ(reported[3]["params"], nlohmann::json({{"merge_incremental_button", "rw"}}));
 
   StartMerge();
   EXPECT_EQ(buyer_->step(), 2);

@@ -92,6 +92,11 @@ TEST_F(SlotGridTest, CoinsTakeTheFirstFreeSlotsAndComeBackAfterARestart) {
   EXPECT_EQ(grid_->MaxIndex(), 3);
   EXPECT_EQ(Condition().currentCount(), 3);
   ExpectNear(PipeAt(2), SlotAt(0, 2));
+  engine_->ApplicationQuit();
+  const auto quit = Reported("maximum_coin_level");
+  ASSERT_EQ(quit.size(), 2u);
+  EXPECT_EQ(quit[0]["params"], nlohmann::json({{"maximum_coin_level", "3"}}));
+  EXPECT_EQ(quit[1]["params"], nlohmann::json({{"maximum_coin_level", 3}}));
 
   // An entry past the end of the line: a re-save would clear it.
   SaveSystem::Instance()->SetUnitDegree("added items 5", 9);
@@ -242,6 +247,10 @@ TEST_F(SlotGridTest, TheFreeCoinIsGrantedOnlyForAWatchedAdvertisementAndCounted)
   for (int i = 0; i < 2; ++i) grid_->OnFreeCoinRewarded(true);
   EXPECT_EQ(Levels(), (std::vector<int>{0, 0}));  // MaxIndex 0: always level 0
   EXPECT_EQ(prefs.GetInt("rewarded_button_coin_event", -1), 2);
+  const auto claims = Reported("offer_claimed_event");
+  ASSERT_EQ(claims.size(), 4u);
+  EXPECT_EQ(claims[2]["params"], nlohmann::json({{"rewarded_button_coin_event", "2"}}));
+  EXPECT_EQ(claims[3]["params"], nlohmann::json({{"rewarded_button_coin_event", 2}}));
 
   grid_->OnOneMoreCoinRewarded(true);
   grid_->OnOneMoreCoinRewarded(true);
