@@ -13,6 +13,7 @@
 #include "cutting/abbreviation_utility.h"
 #include "cutting/coin_down_taker.h"
 #include "cutting/coin_type.h"
+#include "cutting/coin_wrapper.h"
 #include "cutting/diamond_controller.h"
 #include "cutting/knife_movement.h"
 #include "cutting/pipe_spawner.h"
@@ -94,6 +95,20 @@ TEST_F(CuttingLoopTest, TapsTurnCoinsIntoMoneyAndTheLineComesBack) {
   Run();
   for (int i = 0; i < 30; ++i) engine_->Tick(kFrame);
   EXPECT_EQ(PipeLevels(), before) << "the stored line of pipes came back";
+}
+
+TEST_F(CuttingLoopTest, ASuperiorCoinTakesSixCutsPerLevelOfTheHighestCoin) {
+  Run();
+  SlotGridGenerator* grid = SlotGridGenerator::Instance();
+  grid->AddCoin(3, false, false, CoinType::Normal);
+  ASSERT_EQ(grid->MaxIndex(), 3);
+  grid->SuperiorCoin();
+  PipeWrapperMovement* pipe = grid->coinWrapperSpawner->addedPipes.back().get();
+  ASSERT_EQ(pipe->coinType, CoinType::Superior);
+  CoinWrapper* coin = pipe->ReturnFirstItem();
+  EXPECT_EQ(coin->MaxDamageCount(), 18);
+  EXPECT_EQ(coin->damageText->text, "9");
+  EXPECT_TRUE(coin->superiorCoin->activeSelf());
 }
 
 }  // namespace

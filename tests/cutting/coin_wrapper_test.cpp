@@ -84,6 +84,21 @@ TEST_F(CoinTest, ANormalCoinCountsEachPartOnceAndDropsOnTheSecondPart) {
   EXPECT_NEAR(pipe->ReturnFirstItem()->transform()->position().z, 0.0f, 1e-4f) << "the new front coin faces the knife";
 }
 
+TEST_F(CoinTest, OnlyTheFrontCoinShowsItsLabel) {
+  BuildLine();
+  PipeWrapperMovement* pipe = AddPipe(4);
+  Tick();
+  Tick();
+  auto label = [](CoinWrapper* c) { return c->coinObjectList[4]->GetComponentInChildren<Platform::UI::TextMesh>(); };
+  EXPECT_TRUE(label(pipe->ReturnFirstItem())->enabled());
+  EXPECT_FALSE(label(pipe->coinsQue.back().get())->enabled()) << "inside the pipe";
+  CoinWrapper* front = pipe->ReturnFirstItem();
+  pipe->DeleteItem();
+  front->transform()->SetPosition({0, 0, -1});
+  Tick();
+  EXPECT_TRUE(label(front)->enabled()) << "out of its pipe";
+}
+
 TEST_F(CoinTest, AQueuedCoinIgnoresTouches) {
   BuildLine();
   PipeWrapperMovement* pipe = AddPipe(0);
