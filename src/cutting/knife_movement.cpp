@@ -132,6 +132,14 @@ Platform::Routine KnifeMovement::PauseRoutine() {
   _timeFactor = 1;
 }
 
+void KnifeMovement::OnAutoClickRewarded(bool finished) {
+  if (finished) StartCoroutine(AutoClickRoutine());
+}
+
+void KnifeMovement::OnSpeedBoostRewarded(bool finished) {
+  if (finished) StartCoroutine(SpeedBoostRoutine());
+}
+
 Platform::Routine KnifeMovement::AutoClickRoutine() {
   _isAutoClick = true;
   _speed = _boostedSpeed;

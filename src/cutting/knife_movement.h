@@ -51,6 +51,10 @@ class KnifeMovement : public TovmarGame::Singleton<KnifeMovement> {
   void StopKnife() { _secondaryTimeFactor = 0; }
   void RunKnife() { _secondaryTimeFactor = 1; }
 
+  // Outcomes of the boosts' rewarded advertisements: only one watched to
+  // the end starts the boost (and advances its duration list).
+  void OnAutoClickRewarded(bool finished);
+  void OnSpeedBoostRewarded(bool finished);
   // The boosts once their advertisement was watched: each runs for the
   // next duration of its list.
   Platform::Routine AutoClickRoutine();

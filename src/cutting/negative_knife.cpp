@@ -23,6 +23,24 @@ void NegativeKnife::LateUpdate() {
   transform()->SetPosition(p);
 }
 
+void NegativeKnife::OnClickEnoughButton(TovmarGame::Managers::MonetizationType type) {
+  if (type != TovmarGame::Managers::MonetizationType::DoubleKnife || _canEnter) return;
+  StartCoroutine(OpenRoutine(static_cast<float>(_doubleKnifeTime.durationWithoutAd)));
+}
+
+void NegativeKnife::OnClickAds(TovmarGame::Managers::MonetizationType type) {
+  if (type != TovmarGame::Managers::MonetizationType::DoubleKnife) return;
+  _canEnter = true;
+}
+
+void NegativeKnife::OnDoubleKnifeRewarded(bool finished) {
+  if (!finished) {
+    _canEnter = false;
+    return;
+  }
+  StartCoroutine(OpenRoutine(static_cast<float>(_doubleKnifeTime.durationWithAd)));
+}
+
 Platform::Routine NegativeKnife::OpenRoutine(float duration) {
   // The pop-up panel's countdown for this boost starts here once it exists.
   _isOpen = true;

@@ -6,13 +6,15 @@
 // Owns: the clone blade's visibility, the open flag, the two boost
 // durations (remote "double_knife_time_key").
 // Listens to: nothing yet (the offer's claim and the pop-up's hide event
-// arrive with the pop-up panel). Others call OpenRoutine(duration) when the
-// boost is granted.
+// arrive with the pop-up panel and the ads manager: OnClickAds on the
+// claim, OnClickEnoughButton when the pop-up hides, OnDoubleKnifeRewarded
+// with the advertisement's outcome).
 #include <string_view>
 
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
+#include "remote/monetization_type.h"
 #include "remote/remote_records.h"
 
 namespace Game::Scripts::Play {
@@ -28,6 +30,17 @@ class NegativeKnife : public Platform::Component {
   bool IsOpen() const { return _isOpen; }
   const TovmarGame::Managers::DoubleKnifeTime& DoubleKnifeTime() const { return _doubleKnifeTime; }
 
+  bool CanEnter() const { return _canEnter; }
+
+  // The player chose the advertisement path of the double-knife offer; the
+  // rewarded advertisement is requested here once the ads manager exists.
+  void OnClickAds(TovmarGame::Managers::MonetizationType type);
+  // The pop-up closed: without the advertisement path chosen, the player
+  // still gets the short double knife.
+  void OnClickEnoughButton(TovmarGame::Managers::MonetizationType type);
+  // The outcome of the double knife's advertisement: watched to the end
+  // gives the long double knife, anything else none.
+  void OnDoubleKnifeRewarded(bool finished);
   // The clone blade shows and cuts for `duration` seconds of game time.
   Platform::Routine OpenRoutine(float duration);
 

@@ -178,4 +178,41 @@ TEST_F(KnifeMovementTest, TheCloneMirrorsTheKnifeAcrossTheStrokeOnlyWhileOpen) {
   EXPECT_EQ(negative_->DoubleKnifeTime().durationWithAd, 40);
 }
 
+TEST_F(KnifeMovementTest, NoThanksGivesTheShortDoubleKnifeAnUnfinishedAdvertisementNone) {
+  using TovmarGame::Managers::MonetizationType;
+  const struct {
+    const char* path;
+    bool chooseAds, finished;
+    float openFor;  // 0: never opens
+  } cases[] = {{"no thanks", false, false, 10}, {"advertisement not finished", true, false, 0},
+               {"advertisement watched", true, true, 40}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    NewEngine();
+    BuildKnife(true);
+    if (c.chooseAds) negative_->OnClickAds(MonetizationType::DoubleKnife);
+    negative_->OnClickEnoughButton(MonetizationType::DoubleKnife);  // the pop-up hides
+    if (c.chooseAds) negative_->OnDoubleKnifeRewarded(c.finished);
+    EXPECT_EQ(clone_->activeSelf(), c.openFor > 0);
+    if (c.openFor == 0) {
+      EXPECT_FALSE(negative_->CanEnter());
+      continue;
+    }
+    Run(c.openFor - 0.5f);
+    EXPECT_TRUE(clone_->activeSelf());
+    Run(1);
+    EXPECT_FALSE(clone_->activeSelf());
+  }
+}
+
+TEST_F(KnifeMovementTest, AnUnfinishedAdvertisementGrantsNoBoostAndKeepsTheDurationIndex) {
+  BuildKnife();
+  knife_->OnAutoClickRewarded(false);
+  knife_->OnSpeedBoostRewarded(false);
+  EXPECT_FALSE(knife_->IsAutoClick());
+  EXPECT_FALSE(knife_->IsSpeedBoost());
+  knife_->OnSpeedBoostRewarded(true);
+  EXPECT_TRUE(knife_->IsSpeedBoost());
+}
+
 }  // namespace
