@@ -176,7 +176,9 @@ RopeController* BuildRopes(Platform::Scene& scene) {
   GameObject* area = AddEmpty(root, "LandingArea", {kLineCentreX, 0.06f, 0});
   AddBox(area, {kLineLength, 0.12f, kRopeDepth + 0.06f}, true);
   auto* rope = area->AddComponent<RopeController>();
-  rope->moveAmount = 0.004f;
+  // The largest rope holds 150 coins before it is cut: a small sag per coin
+  // keeps it in sight of the coins lying on it.
+  rope->moveAmount = 0.001f;
   for (int k = 0; k < kPlatformSizes; ++k) rope->ropesList.push_back(BuildRope(root, k));
   return rope;
 }
