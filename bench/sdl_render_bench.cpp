@@ -6,12 +6,21 @@
 // cylinders under it, the rope, a knife with its trail, glowing ad coins,
 // world labels and a full interface of buttons with labels and fills.
 //
+// The second benchmark draws the real game scene after nine platform
+// expansions and a grid filled with bought coins.
+//
 // Set SLICEMINT_BENCH_PNG=FILE to save the benchmarked picture.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+
+#include "app/game_session.h"
+#include "cutting/diamond_controller.h"
+#include "platform/backends/headless/scripted_input.h"
+#include "platform/render/render_module.h"
 
 #include "platform/backends/sdl/offscreen_target.h"
 #include "platform/core/engine.h"
@@ -183,6 +192,63 @@ BENCHMARK(BM_SdlSoftwareFrame)
     ->Args({540, 0, 0})
     ->Args({540, 0, 1})
     ->Unit(benchmark::kMillisecond);
+
+// Clicks a button as a player would (down one frame, up the next); false
+// when it cannot be clicked now.
+bool Click(App::GameSession& session, const char* name) {
+  if (!session.engine().Module<Headless::ScriptedInput>().Click(name)) return false;
+  session.Frames(3);
+  return true;
+}
+
+void BM_GameSceneFrame(benchmark::State& state) {
+  const auto dir = std::filesystem::temp_directory_path() / "slicemint_sdl_bench";
+  std::filesystem::remove_all(dir);
+  App::SessionOptions options;
+  options.dataDir = dir;
+  options.seed = 7;
+  options.screenWidth = 540;
+  options.screenHeight = 960;
+  App::GameSession session(options);
+  std::string error;
+  if (!session.Start(error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  session.Frames(180);
+  session.engine().Module<Headless::ScriptedInput>().Tap({0.5f, 0.45f});
+  session.Frames(30);
+  int expansions = 0, coins = 0;
+  for (int round = 0; round < 40; ++round) {
+    if (auto* money = Game::Scripts::Play::DiamondController::Instance()) money->ChangeDiamondAmount(1e9f, false);
+    session.Frames(2);
+    if (expansions < 9 && Click(session, "upgrade.ExpandPlatform.buy")) ++expansions;
+    if (Click(session, "upgrade.AddCoin.buy")) ++coins;
+    session.Frames(60);
+  }
+  session.Frames(120);
+  auto target = Sdl::OffscreenTarget::Create(540, 960, error);
+  if (!target) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  RenderListBuilder& builder = session.engine().Module<RenderModule>().builder();
+  RenderList list;
+  for (auto _ : state) {
+    builder.Build(list);
+    target->renderer().Draw(list);
+    state.PauseTiming();
+    session.Frame();
+    state.ResumeTiming();
+  }
+  state.counters["triangles"] = static_cast<double>(list.triangleCount());
+  state.counters["expansions"] = expansions;
+  state.counters["coinsBought"] = coins;
+  if (const char* png = std::getenv("SLICEMINT_BENCH_PNG")) target->SavePng(std::string(png) + "_game.png", error);
+  session.Quit();
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

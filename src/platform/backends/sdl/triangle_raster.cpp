@@ -86,12 +86,28 @@ void PixelBuffer::FillTriangle(const RenderVertex* v) {
   const uint32_t alpha = Byte(c.a);
   const uint32_t packed = PackRgba(Byte(c.r), Byte(c.g), Byte(c.b), static_cast<uint8_t>(alpha));
 
-  // Colours vary across a glow's fan and along a trail: there the colour is
-  // interpolated per pixel from the triangle's corners (affine in x and y).
+  // Colours vary across a glow's fan and along a trail: there each channel
+  // is an affine function of x and y, stepped along the row (a glow only
+  // changes its alpha, so its colour is packed once).
   const Vector2 e1 = v[1].position - v[0].position, e2 = v[2].position - v[0].position;
   const float det = e1.x * e2.y - e1.y * e2.x;
   if (!flat && std::fabs(det) < 1e-12f) return;
-  const float inv = flat ? 0.0f : 1.0f / det;
+  struct Gradient {
+    float dx = 0, dy = 0, at0 = 0;  // per pixel in x, in y, and at vertex 0
+  } grad[4];
+  bool sameRgb = true;
+  if (!flat) {
+    const float inv = 1.0f / det;
+    const float c0[4] = {v[0].color.r, v[0].color.g, v[0].color.b, v[0].color.a};
+    const float c1[4] = {v[1].color.r, v[1].color.g, v[1].color.b, v[1].color.a};
+    const float c2[4] = {v[2].color.r, v[2].color.g, v[2].color.b, v[2].color.a};
+    for (int ch = 0; ch < 4; ++ch) {
+      const float d1 = (c1[ch] - c0[ch]) * 255.0f, d2 = (c2[ch] - c0[ch]) * 255.0f;
+      grad[ch] = {(d1 * e2.y - d2 * e1.y) * inv, (d2 * e1.x - d1 * e2.x) * inv, c0[ch] * 255.0f};
+      if (ch < 3 && (d1 != 0 || d2 != 0)) sameRgb = false;
+    }
+  }
+  const uint32_t rgb = PackRgba(Byte(c.r), Byte(c.g), Byte(c.b), 255);
 
   // Sort by y: a top, b middle, c bottom.
   Vector2 p[3] = {v[0].position, v[1].position, v[2].position};
@@ -120,17 +136,20 @@ void PixelBuffer::FillTriangle(const RenderVertex* v) {
       FillSpan(row, x0, x1, packed, alpha);
       continue;
     }
+    const float ox = static_cast<float>(x0) + 0.5f - v[0].position.x, oy = yc - v[0].position.y;
+    float val[4];
+    for (int ch = 0; ch < 4; ++ch) val[ch] = grad[ch].at0 + grad[ch].dx * ox + grad[ch].dy * oy;
+    auto toByte = [](float f) { return static_cast<uint32_t>(std::clamp(f, 0.0f, 255.0f) + 0.5f); };
     for (int x = x0; x < x1; ++x) {
-      const Vector2 d = Vector2(static_cast<float>(x) + 0.5f, yc) - v[0].position;
-      const float u = (d.x * e2.y - d.y * e2.x) * inv;
-      const float w = (e1.x * d.y - e1.y * d.x) * inv;
-      auto lerp = [&](float c0, float c1, float c2) { return c0 + (c1 - c0) * u + (c2 - c0) * w; };
-      const uint32_t pa = Byte(lerp(v[0].color.a, v[1].color.a, v[2].color.a));
-      if (pa == 0) continue;
-      const Bytes src{Byte(lerp(v[0].color.r, v[1].color.r, v[2].color.r)), Byte(lerp(v[0].color.g, v[1].color.g, v[2].color.g)),
-                      Byte(lerp(v[0].color.b, v[1].color.b, v[2].color.b)), static_cast<uint8_t>(pa)};
-      const uint32_t colour = PackRgba(src.r, src.g, src.b, 255);
-      row[x] = pa == 255 ? colour : BlendOpaque(row[x], colour, pa);
+      const uint32_t pa = toByte(val[3]);
+      if (pa != 0) {
+        const uint32_t colour =
+            sameRgb ? rgb
+                    : PackRgba(static_cast<uint8_t>(toByte(val[0])), static_cast<uint8_t>(toByte(val[1])),
+                               static_cast<uint8_t>(toByte(val[2])), 255);
+        row[x] = pa == 255 ? colour : BlendOpaque(row[x], colour, pa);
+      }
+      for (int ch = 0; ch < 4; ++ch) val[ch] += grad[ch].dx;
     }
   }
 }
