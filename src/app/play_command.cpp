@@ -73,6 +73,8 @@ struct Loop {
   void Relayout() {
     window.UpdateLayout();
     const SDL_Rect g = window.gameRect();
+    // A minimised window has no surface; the game keeps its last size.
+    if (g.w <= 0 || g.h <= 0) return;
     renderer.SetGameRect(g);
     Platform::Screen::SetSize(g.w, g.h);
     input.SetLayout(renderer.gameOutputRect(), window.outputSize(), window.outputPerWindow(),
