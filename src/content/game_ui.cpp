@@ -2,6 +2,13 @@
 
 #include "content/game_services.h"
 #include "content/level_channels.h"
+#include "content/palette.h"
+#include "content/ui_builder.h"
+#include "levels/panels/panel_animation.h"
+#include "levels/panels/ui_controller.h"
+#include "platform/render/animator.h"
+#include "platform/ui/slider.h"
+#include "services/menu_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "services/analytics_manager.h"
@@ -14,9 +21,14 @@
 
 namespace Content {
 
+using namespace UIBuilder;
+
 namespace {
 
+namespace PanelsUI = TovmarGame::UI;
+using Platform::UI::RectTransform;
 using TovmarGame::Managers::AnalyticsManager;
+using TovmarGame::Managers::MenuManager;
 using TovmarGame::Managers::FeedbackManager;
 using TovmarGame::Managers::SoundItem;
 using TovmarGame::Managers::SoundManager;
@@ -74,11 +86,178 @@ void BuildSoundAndHaptics(Platform::Scene& scene) {
   ListenWith(feedback, &channels.onLevelFail, [](FeedbackManager& f) { f.OnLevelFail(); });
 }
 
+// Above the game's own canvases: the settings and level-end panels cover
+// every button below them.
+constexpr int kPanelsSortingOrder = 10;
+// The developer devices' unique identifiers.
+const char* const kDeveloperDeviceIds[] = {"5c1e9a73b0d2-4f86ae1d9c37"};
+constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr Color kOffMark{0.85f, 0.20f, 0.20f, 0.9f};
+
+// A button whose click reaches `action` on `component` while it lives.
+template <class T, class F>
+Platform::UI::Button* ButtonTo(GameObject* go, const char* automationName, Color colour, const char* label,
+                               T* component, F action) {
+  Platform::UI::Button* button = AddButton(go, automationName, colour);
+  ButtonLabel(go)->text = label;
+  Platform::Ref<T> ref(component);
+  button->onClick.AddListener([ref, action] {
+    if (ref) action(*ref);
+  });
+  return button;
+}
+
+GameObject* MakePanelRoot(GameObject* canvas, const char* name, bool dimmed) {
+  GameObject* root = MakeStretched(canvas, name);
+  // A dimmed panel takes every touch: nothing under it can be pressed.
+  if (dimmed) AddImage(root, kDim, true);
+  return root;
+}
+
+PanelsUI::LevelProgressBar* BuildProgressBar(GameObject* panel) {
+  GameObject* root = MakeRect(panel, "LevelProgressBar", {0.5f, 1.0f}, {0, -300}, {720, 80});
+  auto* bar = root->AddComponent<PanelsUI::LevelProgressBar>();
+  GameObject* track = MakeRect(root, "Track", {0.5f, 0.5f}, {0, 0}, {520, 30});
+  AddImage(track, Palette::kPanelDark);
+  GameObject* fill = MakeStretched(track, "Fill");
+  AddImage(fill, Palette::kMint);
+  auto* slider = track->AddComponent<Platform::UI::Slider>();
+  slider->interactable = false;  // it shows progress; it is not a control
+  slider->fillRect = fill->GetComponent<RectTransform>();
+  bar->slider = slider;
+  GameObject* current = MakeRect(root, "Current", {0.0f, 0.5f}, {50, 0}, {90, 80});
+  AddImage(current, Palette::kMint);
+  bar->currentLevelIndexText = AddText(MakeStretched(current, "Number"), "1", 44, Palette::kPanelDark);
+  GameObject* next = MakeRect(root, "Next", {1.0f, 0.5f}, {-50, 0}, {90, 80});
+  AddImage(next, Palette::kPanelDark);
+  bar->nextLevelIndexText = AddText(MakeStretched(next, "Number"), "2", 44, Palette::kTextLight);
+  return bar;
+}
+
+PanelsUI::GamePanel* BuildGamePanel(Platform::Scene& scene, GameObject* canvas) {
+  GameObject* root = MakePanelRoot(canvas, "GamePanel", false);
+  auto* panel = root->AddComponent<PanelsUI::GamePanel>();
+  for (const char* id : kDeveloperDeviceIds) panel->developerDeviceIds.emplace_back(id);
+
+  GameObject* levelText = MakeRect(root, "LevelText", {0.5f, 1.0f}, {0, -205}, {480, 70});
+  levelText->GetComponent<RectTransform>()->automationName = "level.text";
+  panel->levelIndexText = AddText(levelText, "LEVEL 1", 52, Palette::kTextLight);
+  panel->levelProgressBar = BuildProgressBar(root);
+
+  GameObject* settings = MakeRect(root, "SettingsButton", {1.0f, 1.0f}, {1.0f, 1.0f}, {-40, -40}, {110, 110});
+  panel->settingsButton = ButtonTo(settings, "settings.open", Palette::kPanelDark, "II", panel,
+                                   [](PanelsUI::GamePanel& p) { p.SettingsButtonTapped(); });
+
+  GameObject* hint = MakeRect(root, "TapHint", {0.5f, 0.5f}, {0, -60}, {600, 80});
+  AddText(hint, "TAP TO CUT FASTER", 48, Palette::kGold);
+  panel->tutorialPanel = hint;
+
+  GameObject* device = MakeRect(root, "DeviceTest", {0.0f, 1.0f}, {0.0f, 1.0f}, {40, -40}, {140, 60});
+  AddText(device, "DEV", 40, Palette::kButtonOrange);
+  device->SetActive(false);
+  panel->deviceTest = device;
+
+  if (GameObject* money = scene.FindByName("MoneyPanel", true)) panel->diamondTransform = money->GetComponent<RectTransform>();
+  return panel;
+}
+
+PanelsUI::TutorialPanel* BuildTutorialPanel(GameObject* canvas) {
+  GameObject* root = MakePanelRoot(canvas, "TutorialPanel", false);
+  AddText(MakeRect(root, "Tap", {0.5f, 0.5f}, {0, 60}, {700, 100}), "TAP TO START", 72, Palette::kTextLight);
+  return root->AddComponent<PanelsUI::TutorialPanel>();
+}
+
+// A switch row: the label and a switch image, green while on, whose first
+// child is the red "OFF" mark that covers it while off.
+Platform::UI::Image* BuildSwitch(GameObject* parent, const char* name, const char* automationName, const char* label,
+                                 float y, PanelsUI::SettingsPanel* panel, void (PanelsUI::SettingsPanel::*tap)()) {
+  GameObject* go = MakeRect(parent, name, {0.5f, 0.5f}, {0, y}, {480, 130});
+  go->GetComponent<RectTransform>()->automationName = automationName;
+  AddImage(go, Palette::kButtonBlue, true);
+  AddText(MakeRect(go, "Label", {0.0f, 0.5f}, {0.0f, 0.5f}, {40, 0}, {260, 100}), label, 52,
+          Platform::Color::White(), Platform::UI::TextAnchor::MiddleLeft);
+  GameObject* switchObject = MakeRect(go, "Switch", {1.0f, 0.5f}, {1.0f, 0.5f}, {-30, 0}, {140, 90});
+  auto* image = AddImage(switchObject, Palette::kButtonGreen);
+  GameObject* off = MakeStretched(switchObject, "Off");
+  AddImage(off, kOffMark);
+  AddText(MakeStretched(off, "Text"), "OFF", 40, Platform::Color::White());
+  auto* button = go->AddComponent<Platform::UI::Button>();
+  Platform::Ref<PanelsUI::SettingsPanel> ref(panel);
+  button->onClick.AddListener([ref, tap] {
+    if (ref) ((*ref).*tap)();
+  });
+  return image;
+}
+
+PanelsUI::SettingsPanel* BuildSettingsPanel(GameObject* canvas) {
+  GameObject* root = MakePanelRoot(canvas, "SettingsPanel", true);
+  auto* panel = root->AddComponent<PanelsUI::SettingsPanel>();
+  GameObject* box = MakeRect(root, "Box", {0.5f, 0.5f}, {0, 0}, {640, 780});
+  AddImage(box, Palette::kBackdrop, true);
+  AddText(MakeRect(box, "Title", {0.5f, 1.0f}, {0, -90}, {560, 100}), "SETTINGS", 64, Palette::kMint);
+  panel->soundButtonImage = BuildSwitch(box, "Sound", "settings.sound", "SOUND", 130, panel,
+                                        &PanelsUI::SettingsPanel::SoundButtonTapped);
+  panel->hapticButtonImage = BuildSwitch(box, "Haptic", "settings.haptic", "HAPTIC", -40, panel,
+                                         &PanelsUI::SettingsPanel::HapticButtonTapped);
+  GameObject* close = MakeRect(box, "Close", {0.5f, 0.0f}, {0, 90}, {360, 120});
+  ButtonTo(close, "settings.close", Palette::kButtonGreen, "CLOSE", panel,
+           [](PanelsUI::SettingsPanel& p) { p.CloseButtonTapped(); });
+
+  panel->animator = root->AddComponent<Platform::Animator>();
+  auto* animation = box->AddComponent<PanelsUI::PanelAnimation>();
+  animation->animator = panel->animator;
+  Platform::Ref<PanelsUI::SettingsPanel> ref(panel);
+  animation->onCloseEnd.AddListener([ref](auto) {
+    if (ref) ref->IsFinishAnimation();
+  });
+  root->SetActive(false);
+  return panel;
+}
+
+template <class P, class F>
+P* BuildLevelEndPanel(GameObject* canvas, const char* name, const char* title, Color titleColour,
+                      const char* automationName, const char* label, F tap) {
+  GameObject* root = MakePanelRoot(canvas, name, true);
+  auto* panel = root->AddComponent<P>();
+  GameObject* box = MakeRect(root, "Box", {0.5f, 0.5f}, {0, 0}, {760, 560});
+  AddImage(box, Palette::kBackdrop, true);
+  panel->levelText = AddText(MakeRect(box, "Title", {0.5f, 1.0f}, {0, -150}, {700, 120}), title, 72, titleColour);
+  GameObject* button = MakeRect(box, "Button", {0.5f, 0.0f}, {0, 130}, {420, 140});
+  ButtonTo(button, automationName, Palette::kButtonGreen, label, panel, tap);
+  root->SetActive(false);
+  return panel;
+}
+
+void BuildPanels(Platform::Scene& scene) {
+  GameObject* canvas = MakeCanvas(scene, "PanelsCanvas", kPanelsSortingOrder);
+  GameObject* managerObject = scene.CreateGameObject("MenuManager");
+  auto* menu = managerObject->AddComponent<MenuManager>();
+  menu->gamePanel = BuildGamePanel(scene, canvas);
+  menu->tutorialPanel = BuildTutorialPanel(canvas);
+  menu->levelSucceededPanel = BuildLevelEndPanel<PanelsUI::LevelSucceededPanel>(
+      canvas, "LevelSucceededPanel", "LEVEL COMPLETE", Palette::kMint, "level.next", "NEXT",
+      [](PanelsUI::LevelSucceededPanel& p) { p.NextButtonTapped(); });
+  menu->levelFailedPanel = BuildLevelEndPanel<PanelsUI::LevelFailedPanel>(
+      canvas, "LevelFailedPanel", "LEVEL FAILED", Palette::kButtonOrange, "level.retry", "TRY AGAIN",
+      [](PanelsUI::LevelFailedPanel& p) { p.TryAgainButtonTapped(); });
+  menu->settingsPanel = BuildSettingsPanel(canvas);
+
+  LevelChannels& channels = LevelChannels::Current();
+  ListenWith(menu, &channels.onLevelLoad, [](MenuManager& m) { m.OnLevelLoad(); });
+  ListenWith(menu, &channels.onLevelStart, [](MenuManager& m) { m.OnLevelStart(); });
+  ListenWith(menu, &channels.onLevelSuccess, [](MenuManager& m) { m.OnLevelSuccess(); });
+  ListenWith(menu, &channels.onLevelFail, [](MenuManager& m) { m.OnLevelFail(); });
+
+  auto* ui = scene.CreateGameObject("UIController")->AddComponent<PanelsUI::UIController>();
+  ListenWith(ui, &channels.onLevelLoad, [](PanelsUI::UIController& c) { c.OnLevelLoad(); });
+}
+
 }  // namespace
 
 void BuildGameUI(Platform::Scene& scene) {
   BuildAnalytics(scene);
   BuildSoundAndHaptics(scene);
+  BuildPanels(scene);
 }
 
 }  // namespace Content

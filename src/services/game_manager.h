@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "framework/singleton.h"
+#include "levels/panels/coin_image_controller.h"
 #include "platform/core/object.h"
 #include "platform/ui/button.h"
 
@@ -17,6 +18,8 @@ class GameManager : public Singleton<GameManager> {
  public:
   Platform::Ref<Platform::GameObject> autoTapHand;
   Platform::Ref<Platform::UI::Button> adsCoinButton;
+  // The coin the free-coin button would give; the merge grid sets its index.
+  Platform::Ref<TovmarGame::UI::CoinImageController> adsRewardedIncremental;
 
   void Awake() override;
   void Start() override;

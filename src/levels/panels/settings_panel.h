@@ -1,0 +1,38 @@
+#pragma once
+// The settings panel: the sound and haptics switches and the close button.
+// Opening and closing play the panel's animation; the close takes effect
+// (the listener is told) only when the close animation ends.
+//
+// Owns: nothing. Reads and flips: the player's switches (PersistManager).
+// Raises: the close to its listener, from IsFinishAnimation.
+#include "levels/panels/panel.h"
+#include "levels/panels/panel_listeners.h"
+#include "platform/render/animator.h"
+#include "platform/ui/image.h"
+
+namespace TovmarGame::UI {
+
+class SettingsPanel : public Panel {
+ public:
+  static constexpr const char* kOpenTrigger = "Open";
+  static constexpr const char* kCloseTrigger = "Close";
+
+  // Each switch image's first child is the "off" mark.
+  Platform::Ref<Platform::UI::Image> hapticButtonImage;
+  Platform::Ref<Platform::UI::Image> soundButtonImage;
+  Platform::Ref<Platform::Animator> animator;
+  ListenerRef<ISettingsPanel> listener;
+
+  void Display() override;
+  void CloseButtonTapped();
+  // The end of the close animation.
+  void IsFinishAnimation();
+  void HapticButtonTapped();
+  void SoundButtonTapped();
+
+ private:
+  static void ShowSwitch(Platform::UI::Image* image, bool on);
+  void RefreshSwitches();
+};
+
+}  // namespace TovmarGame::UI
