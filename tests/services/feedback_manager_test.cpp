@@ -56,7 +56,10 @@ TEST_F(FeedbackManagerTest, LevelHandlersPlayTheirTypes) {
                {&FeedbackManager::OnPlayerTakeDamage, HapticType::MediumImpact}};
   for (const auto& c : cases) {
     Frames(3);
-    (feedback_->*c.handler)();
+    // Through a local: GCC 12's sanitizer code for a member-pointer call on a
+    // data member reads the object from a register it set on the virtual path only.
+    FeedbackManager* feedback = feedback_;
+    (feedback->*c.handler)();
     ASSERT_FALSE(Haptics::Current().records().empty());
     EXPECT_EQ(Haptics::Current().records().back().type, c.type);
   }
