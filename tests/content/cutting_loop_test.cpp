@@ -24,6 +24,7 @@
 #include "platform/input/input_module.h"
 #include "platform/scenes/scene_loader.h"
 #include "platform/services/progress_stores.h"
+#include "platform/services/temp_data_dir.h"
 
 namespace {
 
@@ -33,10 +34,6 @@ constexpr float kFrame = 1.0f / 60;
 
 class CuttingLoopTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / "slicemint-cutting-loop-test";
-    fs::remove_all(dir_);
-  }
   void TearDown() override {
     engine_.reset();
     fs::remove_all(dir_);
@@ -59,7 +56,9 @@ class CuttingLoopTest : public ::testing::Test {
     return levels;
   }
 
-  fs::path dir_;
+  // A directory of its own: ctest runs the cases of one suite side by side.
+  Platform::Testing::TempDataDir temp_;
+  fs::path dir_ = temp_.path();
   std::unique_ptr<Platform::Engine> engine_;
 };
 

@@ -15,6 +15,7 @@
 #include "cutting/rope_controller.h"
 #include "platform/ui/rect_transform.h"
 #include "remote/remote_variable_manager.h"
+#include "platform/services/temp_data_dir.h"
 
 namespace {
 
@@ -24,10 +25,6 @@ namespace fs = std::filesystem;
 
 class GameSceneTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / "slicemint-game-scene-test";
-    fs::remove_all(dir_);
-  }
   void TearDown() override {
     engine_.reset();
     fs::remove_all(dir_);
@@ -44,7 +41,9 @@ class GameSceneTest : public ::testing::Test {
     loader.LoadScene(Content::kGameScene);
     for (int i = 0; i < 5; ++i) engine_->Tick(1.0f / 60);
   }
-  fs::path dir_;
+  // A directory of its own: ctest runs the cases of one suite side by side.
+  Platform::Testing::TempDataDir temp_;
+  fs::path dir_ = temp_.path();
   std::unique_ptr<Platform::Engine> engine_;
 };
 

@@ -20,6 +20,7 @@
 #include "platform/ui/automation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/services/temp_data_dir.h"
 
 namespace {
 
@@ -28,10 +29,6 @@ namespace fs = std::filesystem;
 
 class MergeGridContentTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / "slicemint-merge-grid-content-test";
-    fs::remove_all(dir_);
-  }
   void TearDown() override {
     engine_.reset();
     fs::remove_all(dir_);
@@ -73,7 +70,9 @@ class MergeGridContentTest : public ::testing::Test {
     return nullptr;
   }
 
-  fs::path dir_;
+  // A directory of its own: ctest runs the cases of one suite side by side.
+  Platform::Testing::TempDataDir temp_;
+  fs::path dir_ = temp_.path();
   std::unique_ptr<Platform::Engine> engine_;
 };
 
