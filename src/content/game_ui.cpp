@@ -6,18 +6,18 @@
 #include "content/ui_builder.h"
 #include "levels/panels/panel_animation.h"
 #include "levels/panels/ui_controller.h"
-#include "platform/render/animator.h"
-#include "platform/ui/slider.h"
-#include "services/menu_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/render/animator.h"
+#include "platform/ui/slider.h"
 #include "services/analytics_manager.h"
 #include "services/beacon_controller.h"
 #include "services/feedback_manager.h"
+#include "services/menu_manager.h"
 #include "services/persist_manager.h"
 #include "services/sound_manager.h"
-#include "platform/audio/audio_source.h"
-#include "platform/audio/audio_system.h"
 
 namespace Content {
 
@@ -28,8 +28,8 @@ namespace {
 namespace PanelsUI = TovmarGame::UI;
 using Platform::UI::RectTransform;
 using TovmarGame::Managers::AnalyticsManager;
-using TovmarGame::Managers::MenuManager;
 using TovmarGame::Managers::FeedbackManager;
+using TovmarGame::Managers::MenuManager;
 using TovmarGame::Managers::SoundItem;
 using TovmarGame::Managers::SoundManager;
 
