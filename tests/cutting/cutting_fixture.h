@@ -3,6 +3,7 @@
 // remote variables, save system, money account) and helpers to build small
 // scenes, tap and run frames.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -54,8 +55,10 @@ class CuttingFixture : public ::testing::Test {
     engine_ = std::make_unique<Platform::Engine>();
     if (onDisk) {
       if (dir_.empty()) {
+        // Per test and process: several builds may run the suite at the same time.
         dir_ = std::filesystem::temp_directory_path() /
-               ("slicemint-cutting-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("slicemint-cutting-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
       }
       engine_->Module<Platform::ProgressStores>().Open(Platform::DataDirectory::At(dir_));
