@@ -96,8 +96,7 @@ TEST_F(MergeGridContentTest, TheFirstRunBuysTwoCoinsAndTheGridComesBackAfterARes
   EXPECT_EQ(Levels(), (std::vector<int>{0, 0}));
   EXPECT_FALSE(Click("upgrade.AddCoin.buy")) << "the third coin is out of reach";
   EXPECT_TRUE(Platform::UI::IsVisible(Element("upgrade.AddCoin.ads")));
-  const int coinPrice = Buyer(IncrementalType::AddCoin)->price();
-  EXPECT_GT(coinPrice, 29 - static_cast<int>(Money()) - 10);
+  EXPECT_GT(static_cast<float>(Buyer(IncrementalType::AddCoin)->price()), Money());
 
   // Enough to climb: a merge, the knife and the platform.
   DiamondController::Instance()->ChangeDiamondAmount(5000, false);
