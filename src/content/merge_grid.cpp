@@ -9,6 +9,7 @@
 #include "content/templates/line_templates.h"
 #include "content/templates/mesh_parts.h"
 #include "content/ui_builder.h"
+#include "levels/panels/coin_image_controller.h"
 #include "merge/condition_add_coin.h"
 #include "merge/condition_expand_platform.h"
 #include "merge/condition_speed.h"
@@ -195,12 +196,33 @@ MergeProcessController* BuildMergeProcess(Platform::Scene& scene) {
   return process;
 }
 
+// The free coin: its button, the picture of the coin it gives (one per
+// level, the grid picks it) and the advertisement's loading state.
 GameObject* BuildFreeCoinButton(Platform::Scene& scene, GameObject* canvas) {
   GameObject* go = MakeRect(canvas, "FreeCoin", {0.0f, 0.5f}, {0.0f, 0.5f}, {30, 0}, kFreeCoinSize);
   AddButton(go, kFreeCoinName, Palette::kButtonPurple);
-  ButtonLabel(go)->text = "FREE";
-  if (auto* manager = scene.FindFirst<TovmarGame::Managers::GameManager>(true))
+  Platform::UI::Text* label = ButtonLabel(go);
+  label->text = "FREE";
+  label->GetComponent<Platform::UI::RectTransform>()->anchorMax = {1.0f, 0.35f};
+  auto* picture = go->AddComponent<TovmarGame::UI::CoinImageController>();
+  for (int level = 0; level < CoinLooks::kLevelCount; ++level) {
+    const CoinLooks::CoinLook& look = CoinLooks::LevelLook(level);
+    GameObject* coin = MakeRect(go, "Coin" + std::to_string(level), {0.5f, 0.62f}, {0, 0}, {96, 96});
+    AddImage(coin, look.face);
+    AddText(coin, std::string(look.label), 34, look.text);
+    coin->SetActive(false);
+    picture->coins.emplace_back(coin);
+  }
+  GameObject* loading = MakeRect(go, "AdLoading", {1.0f, 1.0f}, {-22, -22}, {36, 36});
+  AddImage(loading, Palette::kTextDim);
+  GameObject* loaded = MakeRect(go, "AdLoaded", {1.0f, 1.0f}, {-22, -22}, {36, 36});
+  AddImage(loaded, Palette::kAdsYellow);
+  picture->adLoadingImage = loading;
+  picture->adLoadedImage = loaded;
+  if (auto* manager = scene.FindFirst<TovmarGame::Managers::GameManager>(true)) {
     manager->adsCoinButton = go->GetComponent<Platform::UI::Button>();
+    manager->adsRewardedIncremental = picture;
+  }
   return go;
 }
 

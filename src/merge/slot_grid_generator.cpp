@@ -5,6 +5,7 @@
 #include "cutting/pipe_spawner.h"
 #include "cutting/pipe_wrapper_movement.h"
 #include "framework/utilities/tovmar_logger.h"
+#include "levels/panels/coin_image_controller.h"
 #include "merge/condition_add_coin.h"
 #include "merge/incremental_event_controller.h"
 #include "platform/core/game_object.h"
@@ -250,9 +251,10 @@ int SlotGridGenerator::GetCoinIndex() const {
 
 void SlotGridGenerator::ProbabilityCoinIndex() {
   coinIndex = GetCoinIndex();
-  // The free-coin button's picture (CoinImageController.SetIndex(coinIndex)
-  // on the game manager's adsRewardedIncremental) follows here once the
-  // panels exist.
+  // The free-coin button shows the coin it would give.
+  if (GameManager* manager = Platform::FindFirstObjectOfType<GameManager>(true))
+    if (TovmarGame::UI::CoinImageController* picture = manager->adsRewardedIncremental.get())
+      picture->SetIndex(coinIndex);
 }
 
 void SlotGridGenerator::TriggerEvent(std::string_view name) {

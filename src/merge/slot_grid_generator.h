@@ -15,7 +15,8 @@
 // remote free-coin odds and coin-offer settings.
 // Listens to: IncrementalEventController::OnExpandPlatform (twice: grow,
 // then re-seat), ::OnAddCoin; MonetizationManager::OnMonetizationEvent
-// (CoinOffer); the game manager's free-coin button.
+// (CoinOffer); the game manager's free-coin button, whose coin picture
+// it sets to the level the free coin gives next.
 // Raises: OnMergeItem once per merge, after the three pipes are removed;
 // "offer_claimed_event" per free coin and "maximum_coin_level" on quit to
 // both analytics services.

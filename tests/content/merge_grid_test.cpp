@@ -10,6 +10,7 @@
 #include "cutting/diamond_controller.h"
 #include "cutting/pipe_spawner.h"
 #include "cutting/pipe_wrapper_movement.h"
+#include "levels/panels/coin_image_controller.h"
 #include "merge/condition_add_coin.h"
 #include "merge/incremental_buyer.h"
 #include "merge/merge_buyer.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/automation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
+#include "services/game_manager.h"
 #include "platform/services/temp_data_dir.h"
 
 namespace {
@@ -85,6 +87,14 @@ TEST_F(MergeGridContentTest, EveryButtonCarriesItsAutomationName) {
     ASSERT_NE(e, nullptr) << name;
     EXPECT_NE(e->GetComponent<Platform::UI::Button>(), nullptr) << name;
   }
+  // The free-coin button shows the coin it would give, and only that one.
+  auto* manager = Platform::Engine::Current().FindFirst<TovmarGame::Managers::GameManager>();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->adsCoinButton->GetComponent<Platform::UI::RectTransform>()->automationName, "freecoin");
+  const auto& coins = manager->adsRewardedIncremental->coins;
+  const int shown = SlotGridGenerator::Instance()->coinIndex;
+  for (size_t level = 0; level < coins.size(); ++level)
+    EXPECT_EQ(coins[level]->activeSelf(), static_cast<int>(level) == shown) << level;
 }
 
 TEST_F(MergeGridContentTest, TheFirstRunBuysTwoCoinsAndTheGridComesBackAfterARestart) {
