@@ -5,12 +5,14 @@
 #include "cutting/diamond_controller.h"
 #include "framework/input/universal_input.h"
 #include "levels/game_settings.h"
+#include "levels/panels/game_panel.h"
 #include "merge/incremental_event_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "remote/remote_variable_manager.h"
 #include "services/feedback_manager.h"
 #include "services/game_manager.h"
+#include "services/menu_manager.h"
 
 namespace Game::Scripts::Play {
 
@@ -122,8 +124,9 @@ void KnifeMovement::ApplyTrailLifeTime() {
     if (trail) trail->time = _lifeTime;
 }
 
-void KnifeMovement::SetTapHintVisible(bool /*visible*/) {
-  // The game panel's tap hint follows once the game panel exists.
+void KnifeMovement::SetTapHintVisible(bool visible) {
+  const TovmarGame::UI::GamePanel* panel = TovmarGame::Managers::MenuManager::Instance()->GamePanel();
+  if (panel && panel->tutorialPanel) panel->tutorialPanel->SetActive(visible);
 }
 
 Platform::Routine KnifeMovement::PauseRoutine() {

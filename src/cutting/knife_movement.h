@@ -8,7 +8,8 @@
 // Listens to: the touches (UniversalInput) late in every frame;
 // IncrementalEventController::OnSpeed (one speed upgrade each).
 // Raises: OnStartDownMove at the top turn, OnStartUpMove at the bottom turn;
-// a medium haptic per tap.
+// a medium haptic per tap. Hides the game panel's tap hint on a tap and
+// shows it again once the knife is back at half speed.
 // Others call: OnIncreaseSpeed (one speed upgrade), StopKnife / RunKnife
 // (a pop-up freezes it), AutoClickRoutine / SpeedBoostRoutine (a granted
 // boost runs for its configured duration).

@@ -21,11 +21,13 @@
 #include "cutting/pipe_spawner.h"
 #include "cutting/pipe_wrapper_movement.h"
 #include "cutting/rope_controller.h"
+#include "levels/panels/game_panel.h"
 #include "merge/slot_grid_generator.h"
 #include "platform/core/engine.h"
 #include "platform/input/input_module.h"
 #include "platform/scenes/scene_loader.h"
 #include "platform/services/progress_stores.h"
+#include "services/menu_manager.h"
 #include "platform/services/temp_data_dir.h"
 
 namespace {
@@ -85,6 +87,10 @@ TEST_F(CuttingLoopTest, TapsTurnCoinsIntoMoneyAndTheLineComesBack) {
     cut = cut || !rope->CanCalculate();
   }
   EXPECT_GT(KnifeMovement::Instance()->Speed(), KnifeMovement::Instance()->DecreasedSpeed()) << "taps speed it";
+  Platform::GameObject* hint = TovmarGame::Managers::MenuManager::Instance()->GamePanel()->tutorialPanel.get();
+  EXPECT_FALSE(hint->activeSelf()) << "tapping hides the tap hint";
+  for (int frame = 0; frame < 120; ++frame) engine_->Tick(kFrame);
+  EXPECT_TRUE(hint->activeSelf()) << "back at half speed, the hint shows again";
   EXPECT_GT(account->DiamondAmount(), start + 50) << "coins of 1, 1, 4 and 15 every pass";
   EXPECT_TRUE(cut);
   EXPECT_GE(counted, 15) << "a full rope's coins reached the collector";
