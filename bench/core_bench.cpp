@@ -1,46 +1,16 @@
 // Frame costs of the engine core: component updates, tweens, routines.
 // Every figure also reports the heap allocations made per frame, counted by
-// the global operator new below: a running game should make none.
+// the replaced global operator new: a running game should make none.
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/tween_manager.h"
 
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-
-void* Allocate(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* AllocateAligned(std::size_t size, std::align_val_t align) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  const std::size_t a = static_cast<std::size_t>(align);
-  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return AllocateAligned(size, a); }
-void* operator new[](std::size_t size, std::align_val_t a) { return AllocateAligned(size, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#include "counting_allocator.h"
 
 using namespace Platform;
 
@@ -52,15 +22,14 @@ constexpr float kFrame = 1.0f / 60;
 class AllocationCounter {
  public:
   explicit AllocationCounter(benchmark::State& state) : state_(state) {}
-  void Begin() { start_ = g_allocations.load(); }
+  void Begin() { start_ = Bench::Allocations(); }
   void End() {
-    const double made = static_cast<double>(g_allocations.load() - start_);
-    state_.counters["allocs_per_frame"] = benchmark::Counter(made / static_cast<double>(state_.iterations()));
+    state_.counters["allocs_per_frame"] = benchmark::Counter(Bench::AllocationsPerIteration(state_, start_));
   }
 
  private:
   benchmark::State& state_;
-  uint64_t start_ = 0;
+  long start_ = 0;
 };
 
 struct Spinner : Component {

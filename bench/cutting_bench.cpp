@@ -5,10 +5,6 @@
 // for the coins it makes to refill its pipes.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "content/scenes.h"
 #include "cutting/coin_type.h"
 #include "cutting/diamond_controller.h"
@@ -18,18 +14,7 @@
 #include "platform/core/engine.h"
 #include "platform/scenes/scene_loader.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "counting_allocator.h"
 
 namespace {
 
@@ -50,7 +35,7 @@ void LoadFullLine(Platform::Engine& engine) {
 
 void Report(benchmark::State& state, long before) {
   state.counters["allocs/frame"] =
-      static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+      Bench::AllocationsPerIteration(state, before);
 }
 
 void BM_FullLineKnifeStill(benchmark::State& state) {
@@ -58,7 +43,7 @@ void BM_FullLineKnifeStill(benchmark::State& state) {
   LoadFullLine(engine);
   KnifeMovement::Instance()->StopKnife();
   for (int i = 0; i < 120; ++i) engine.Tick(kFrame);
-  const long before = gAllocations.load();
+  const long before = Bench::Allocations();
   for (auto _ : state) engine.Tick(kFrame);
   Report(state, before);
 }
@@ -70,7 +55,7 @@ void BM_FullLineCutting(benchmark::State& state) {
   KnifeMovement* knife = KnifeMovement::Instance();
   knife->StartCoroutine(knife->AutoClickRoutine());
   const float moneyBefore = DiamondController::Instance()->DiamondAmount();
-  const long before = gAllocations.load();
+  const long before = Bench::Allocations();
   for (auto _ : state) engine.Tick(kFrame);
   Report(state, before);
   state.counters["money/frame"] =

@@ -4,10 +4,6 @@
 // allocations they make per call ("allocs/op" should read 0).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "content/scenes.h"
 #include "cutting/diamond_controller.h"
 #include "cutting/pipe_spawner.h"
@@ -18,18 +14,7 @@
 #include "platform/core/engine.h"
 #include "platform/scenes/scene_loader.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "counting_allocator.h"
 
 namespace {
 
@@ -45,14 +30,14 @@ void LoadGame(Platform::Engine& engine) {
 
 void Report(benchmark::State& state, long before) {
   state.counters["allocs/op"] =
-      static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+      Bench::AllocationsPerIteration(state, before);
 }
 
 void BM_ButtonsFollowMoney(benchmark::State& state) {
   Platform::Engine engine;
   LoadGame(engine);
   for (int i = 0; i < 3; ++i) IncrementalEventController::OnAddCoin.Raise();
-  const long before = gAllocations.load();
+  const long before = Bench::Allocations();
   for (auto _ : state) DiamondController::OnDiamondAmountChanged.Raise();
   Report(state, before);
 }
@@ -64,7 +49,7 @@ void BM_ReseatFullGrid(benchmark::State& state) {
   for (int i = 0; i < 9; ++i) IncrementalEventController::OnExpandPlatform.Raise();
   SlotGridGenerator* grid = SlotGridGenerator::Instance();
   for (int i = 0; i < grid->step * grid->step; ++i) grid->AddCoin(i % 5, true, false, CoinType::Normal);
-  const long before = gAllocations.load();
+  const long before = Bench::Allocations();
   for (auto _ : state) grid->ReFillPoints();
   Report(state, before);
   state.counters["pipes"] = static_cast<double>(grid->coinWrapperSpawner->addedPipes.size());

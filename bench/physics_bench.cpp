@@ -3,10 +3,6 @@
 // time and the heap allocations per step (the goal is none once warm).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
@@ -16,17 +12,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Counting only: the library's operator delete frees with free(), which
-// matches this malloc.
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
+#include "counting_allocator.h"
 
 namespace {
 using namespace Platform;
@@ -102,13 +88,13 @@ void BM_TriggersAgainstKinematicBodies(benchmark::State& state) {
     MoveKinematic(movers);
     world.OnFixedStep(kStep);
   }
-  const long allocBefore = g_allocations.load();
+  const long allocBefore = Bench::Allocations();
   for (auto _ : state) {
     MoveKinematic(movers);
     world.OnFixedStep(kStep);
   }
   state.counters["allocs/step"] =
-      static_cast<double>(g_allocations.load() - allocBefore) / static_cast<double>(state.iterations());
+      Bench::AllocationsPerIteration(state, allocBefore);
 }
 BENCHMARK(BM_TriggersAgainstKinematicBodies)->Arg(300)->Unit(benchmark::kMicrosecond);
 
@@ -124,10 +110,10 @@ void BM_TriggersAndRestingDynamicBodies(benchmark::State& state) {
   auto movers = BuildBodies(static_cast<int>(state.range(0)), false);
   for (Mover& m : movers) m.t->gameObject()->GetComponent<Rigidbody>()->SetUseGravity(true);
   for (int i = 0; i < 200; ++i) world.OnFixedStep(kStep);
-  const long allocBefore = g_allocations.load();
+  const long allocBefore = Bench::Allocations();
   for (auto _ : state) world.OnFixedStep(kStep);
   state.counters["allocs/step"] =
-      static_cast<double>(g_allocations.load() - allocBefore) / static_cast<double>(state.iterations());
+      Bench::AllocationsPerIteration(state, allocBefore);
 }
 BENCHMARK(BM_TriggersAndRestingDynamicBodies)->Arg(300)->Unit(benchmark::kMicrosecond);
 

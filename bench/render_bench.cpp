@@ -1,9 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "platform/core/engine.h"
 #include "platform/core/screen.h"
 #include "platform/core/transform.h"
@@ -13,18 +9,7 @@
 #include "platform/render/render_module.h"
 #include "platform/render/trail_renderer.h"
 
-// Counts heap allocations so the benchmark can show a steady frame makes none.
-// The replaced new and delete pair malloc with free; the compiler cannot see
-// that both halves are replaced and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-static std::atomic<size_t> g_allocations{0};
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "counting_allocator.h"
 
 namespace {
 
@@ -73,14 +58,14 @@ void BM_BuildRenderList(benchmark::State& state) {
   RenderListBuilder builder;
   RenderList list;
   for (int warm = 0; warm < 3; ++warm) builder.Build(list);
-  const size_t before = g_allocations.load();
+  const long before = Bench::Allocations();
   for (auto _ : state) {
     builder.Build(list);
     benchmark::DoNotOptimize(list.vertices.data());
   }
   state.counters["triangles"] = static_cast<double>(list.triangleCount());
   state.counters["allocs_per_build"] =
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+      Bench::AllocationsPerIteration(state, before);
 }
 BENCHMARK(BM_BuildRenderList)->Unit(benchmark::kMicrosecond);
 
@@ -97,14 +82,14 @@ void BM_FrameWithRenderStep(benchmark::State& state) {
     MoveBlades(trails, frame);
     engine.Tick(1.0f / 60);
   }
-  const size_t before = g_allocations.load();
+  const long before = Bench::Allocations();
   for (auto _ : state) {
     MoveBlades(trails, frame++);
     engine.Tick(1.0f / 60);
   }
   state.counters["triangles"] = static_cast<double>(counting.lastTriangles);
   state.counters["allocs_per_frame"] =
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+      Bench::AllocationsPerIteration(state, before);
   engine.Module<RenderModule>().SetRenderer(nullptr);
 }
 BENCHMARK(BM_FrameWithRenderStep)->Unit(benchmark::kMicrosecond);

@@ -3,10 +3,7 @@
 // allocations they make ("allocs/frame" should read 0).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
@@ -14,20 +11,7 @@
 #include "platform/services/ad_network.h"
 #include "platform/services/main_analytics.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Counting replacements of the global allocator; GCC cannot tell that this
-// malloc/free pair matches new/delete once they are inlined.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "counting_allocator.h"
 
 namespace Platform {
 namespace {
@@ -42,10 +26,10 @@ void BM_ServicesIdleFrame(benchmark::State& state) {
   source->SetLoop(true);
   source->Play();
   for (int i = 0; i < 120; ++i) engine.Tick(1.0f / 60.0f);  // initialised, warmed up
-  const long before = gAllocations.load();
+  const long before = Bench::Allocations();
   for (auto _ : state) engine.Tick(1.0f / 60.0f);
   state.counters["allocs/frame"] =
-      static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+      Bench::AllocationsPerIteration(state, before);
 }
 BENCHMARK(BM_ServicesIdleFrame);
 

@@ -1,9 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "platform/core/engine.h"
 #include "platform/core/screen.h"
 #include "platform/input/input_module.h"
@@ -15,16 +11,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
-// Counts heap allocations so the benchmark can show a steady frame makes none.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-static std::atomic<size_t> g_allocations{0};
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "counting_allocator.h"
 
 namespace {
 
@@ -76,11 +63,11 @@ void BM_UIFrameWithTouches(benchmark::State& state) {
     ++frame;
   };
   for (int i = 0; i < 120; ++i) step();  // warm up: vectors reach their sizes
-  const size_t before = g_allocations.load();
+  const long before = Bench::Allocations();
   const int framesBefore = frame;
   for (auto _ : state) step();
   state.counters["allocs/frame"] =
-      static_cast<double>(g_allocations.load() - before) / std::max(1, frame - framesBefore);
+      static_cast<double>(Bench::Allocations() - before) / std::max(1, frame - framesBefore);
   state.counters["clicks"] = clicks;
 }
 BENCHMARK(BM_UIFrameWithTouches);
