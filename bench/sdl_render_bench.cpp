@@ -243,6 +243,8 @@ void BM_GameSceneFrame(benchmark::State& state) {
   }
   state.counters["triangles"] = static_cast<double>(list.triangleCount());
   state.counters["expansions"] = expansions;
+  state.counters["glows"] = static_cast<double>(list.stats.glows);
+  state.counters["trails"] = static_cast<double>(list.stats.trails);
   state.counters["coinsBought"] = coins;
   if (const char* png = std::getenv("SLICEMINT_BENCH_PNG")) target->SavePng(std::string(png) + "_game.png", error);
   session.Quit();

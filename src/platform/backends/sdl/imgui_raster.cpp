@@ -80,7 +80,8 @@ void FillTriangle(const ImDrawVert& va, const ImDrawVert& vb, const ImDrawVert& 
     uint32_t* row = pixels + static_cast<size_t>(y) * stride;
     if (flatColour && flatTexel) {
       const uint32_t a = (flatAlpha * solidTexel + 127) / 255;
-      for (int x = x0; x < x1; ++x) row[x] = a == 255 ? flatPixel : BlendOpaque(row[x], flatPixel, a);
+      if (a == 255) std::fill(row + x0, row + x1, flatPixel);
+      else if (a > 0) BlendSpan(row + x0, x1 - x0, flatPixel, a);
       continue;
     }
     float w[3];

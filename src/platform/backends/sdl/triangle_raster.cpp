@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace Platform::Sdl {
 
 namespace {
@@ -21,6 +25,32 @@ Bytes Unpack(uint32_t p) {
 }
 
 }  // namespace
+
+void BlendSpan(uint32_t* pixels, int count, uint32_t src, uint32_t a) {
+  int x = 0;
+#ifdef __SSE2__
+  // Each channel in a 16-bit lane: d * (255 - a) + s * a + 128 stays below
+  // 65536, and (v + (v >> 8)) >> 8 divides it by 255, as BlendOpaque does.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i sa = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src)), zero),
+                                     _mm_set1_epi16(static_cast<short>(a)));
+  const __m128i ia = _mm_set1_epi16(static_cast<short>(255 - a));
+  const __m128i bias = _mm_set1_epi16(128);
+  const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  auto mix = [&](__m128i d16) {
+    const __m128i v = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(d16, ia), sa), bias);
+    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+  };
+  for (; x + 4 <= count; x += 4) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + x));
+    const __m128i out = _mm_packus_epi16(mix(_mm_unpacklo_epi8(d, zero)), mix(_mm_unpackhi_epi8(d, zero)));
+    // The destination keeps its own alpha.
+    const __m128i kept = _mm_or_si128(_mm_andnot_si128(alphaBytes, out), _mm_and_si128(alphaBytes, d));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), kept);
+  }
+#endif
+  for (; x < count; ++x) pixels[x] = BlendOpaque(pixels[x], src, a);
+}
 
 uint32_t PackRgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   const Bytes bytes{r, g, b, a};
@@ -76,7 +106,7 @@ void PixelBuffer::FillSpan(uint32_t* row, int x0, int x1, uint32_t packed, uint3
     std::fill(row + x0, row + x1, packed);
     return;
   }
-  for (int x = x0; x < x1; ++x) row[x] = BlendOpaque(row[x], packed, alpha);
+  BlendSpan(row + x0, x1 - x0, packed, alpha);
 }
 
 void PixelBuffer::FillTriangle(const RenderVertex* v) {
@@ -140,6 +170,17 @@ void PixelBuffer::FillTriangle(const RenderVertex* v) {
     float val[4];
     for (int ch = 0; ch < 4; ++ch) val[ch] = grad[ch].at0 + grad[ch].dx * ox + grad[ch].dy * oy;
     auto toByte = [](float f) { return static_cast<uint32_t>(std::clamp(f, 0.0f, 255.0f) + 0.5f); };
+    if (sameRgb) {
+      // Only the alpha changes (a glow): stepped in 16.16 fixed point.
+      int32_t fa = static_cast<int32_t>(std::clamp(val[3], -1.0f, 256.0f) * 65536.0f) + 32768;
+      const int32_t step = static_cast<int32_t>(grad[3].dx * 65536.0f);
+      for (int x = x0; x < x1; ++x, fa += step) {
+        const int32_t pa = std::clamp(fa >> 16, 0, 255);
+        if (pa == 0) continue;
+        row[x] = pa == 255 ? rgb : BlendOpaque(row[x], rgb, static_cast<uint32_t>(pa));
+      }
+      continue;
+    }
     for (int x = x0; x < x1; ++x) {
       const uint32_t pa = toByte(val[3]);
       if (pa != 0) {

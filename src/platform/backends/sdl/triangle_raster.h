@@ -57,4 +57,8 @@ inline uint32_t BlendOpaque(uint32_t dst, uint32_t src, uint32_t a) {
   return rb | (g << 8) | (dst & 0xFF000000u);
 }
 
+// BlendOpaque over `count` pixels with one colour and alpha: the fill-rate
+// bound loop of a frame, four pixels a step where SSE2 is there.
+void BlendSpan(uint32_t* pixels, int count, uint32_t src, uint32_t a);
+
 }  // namespace Platform::Sdl
