@@ -15,6 +15,8 @@
 #include "levels/level_manager.h"
 #include "merge/incremental_event_controller.h"
 #include "persistence/save_system.h"
+#include "services/analytics_manager.h"
+#include "services/game_manager.h"
 #include "platform/input/input.h"
 #include "platform/services/progress_stores.h"
 #include "remote/defaults.h"
@@ -246,9 +248,8 @@ void DiamondController::CalculateTransaction() {
 
 void DiamondController::TriggerPlayTransaction() {
   CalculateTransaction();
-  // "play_transaction" goes to the main analytics service here, with
-  // PlayTransactionParameters(GameManager's play minutes), once the
-  // analytics manager exists.
+  const float minutes = TovmarGame::Managers::GameManager::Instance()->GetPlayTime();
+  TovmarGame::Managers::AnalyticsManager::Instance()->SendEvent(PlayTransactionKey, PlayTransactionParameters(minutes));
 }
 
 std::vector<std::pair<std::string, std::string>> DiamondController::PlayTransactionParameters(float minutes) const {

@@ -3,6 +3,8 @@
 #include <climits>
 
 #include "platform/services/progress_stores.h"
+#include "services/analytics_manager.h"
+#include "services/beacon_controller.h"
 
 namespace TovmarGame::Managers {
 
@@ -19,9 +21,9 @@ void MonetizationManager::ThrowRelatedEvent(MonetizationType monetizationType) {
   preferences.SetInt(key, count);
   Platform::Services::Flush();
 
-  // The claim report ("offer_claimed_event" to both analytics services, with
-  // the count) joins here once the analytics managers exist.
-  (void)count;
+  // Both services hear of every claim, with how often this kind was claimed.
+  AnalyticsManager::Instance()->SendEvent(OfferClaimedEventKey, {{key, std::to_string(count)}});
+  Game::Scripts::Play::BeaconController::Instance()->CreateBeaconEvent(OfferClaimedEventKey, key, count);
 }
 
 }  // namespace TovmarGame::Managers
