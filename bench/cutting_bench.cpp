@@ -2,17 +2,22 @@
 // grid (144 pipes, 288 queued coins): with the knife held still, and with
 // the knife cutting at top speed. Each reports the heap allocations per
 // frame; a still line should make none, and a cutting one allocates only
-// for the coins it makes to refill its pipes.
+// for the coins it makes to refill its pipes. Also the cost of storing the
+// line (150 entries in one transaction) on disk.
 #include <benchmark/benchmark.h>
 
 #include "content/scenes.h"
 #include "cutting/coin_type.h"
 #include "cutting/diamond_controller.h"
 #include "cutting/knife_movement.h"
+#include "cutting/pipe_spawner.h"
+#include "cutting/pipe_wrapper_movement.h"
 #include "merge/incremental_event_controller.h"
 #include "merge/slot_grid_generator.h"
 #include "platform/core/engine.h"
 #include "platform/scenes/scene_loader.h"
+#include "platform/services/data_directory.h"
+#include "platform/services/progress_stores.h"
 
 #include "counting_allocator.h"
 
@@ -21,7 +26,16 @@ namespace {
 using namespace Game::Scripts::Play;
 constexpr float kFrame = 1.0f / 60;
 
-// The game scene on in-memory stores with every slot of the largest grid filled.
+struct TempDir {
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "slicemint-cutting-bench-XXXXXX").string();
+    path = mkdtemp(pattern.data());
+  }
+  ~TempDir() { std::filesystem::remove_all(path); }
+  std::filesystem::path path;
+};
+
+// The game scene with every slot of the largest grid filled.
 void LoadFullLine(Platform::Engine& engine) {
   auto& loader = engine.Module<Platform::SceneLoader>();
   Content::RegisterScenes(loader.registry());
@@ -62,6 +76,23 @@ void BM_FullLineCutting(benchmark::State& state) {
       (DiamondController::Instance()->DiamondAmount() - moneyBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FullLineCutting)->Unit(benchmark::kMillisecond);
+
+// Storing the line after a pipe was added or removed: 150 entries, one
+// transaction on disk.
+void BM_StoreFullLineOnDisk(benchmark::State& state) {
+  TempDir dir;
+  Platform::Engine engine;
+  engine.Module<Platform::ProgressStores>().Open(Platform::DataDirectory::At(dir.path));
+  LoadFullLine(engine);
+  PipeSpawner* spawner = SlotGridGenerator::Instance()->coinWrapperSpawner.get();
+  int flip = 0;
+  for (auto _ : state) {
+    // A changed level each time, so every call really writes.
+    spawner->addedPipes[0]->coinIndex = (flip ^= 1);
+    spawner->SaveAllItems(false);
+  }
+}
+BENCHMARK(BM_StoreFullLineOnDisk)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
