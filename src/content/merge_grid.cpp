@@ -106,7 +106,10 @@ IncrementalBuyer* BuildUpgrade(GameObject* canvas, const UpgradeLook& look, floa
   ui->closeObject = closed;
   ui->priceText = price;
   ui->button = buyObject;
+  // Each buyer asks the condition on its own object; the grid's add-coin
+  // condition is the scene-wide one.
   if (look.type == IncrementalType::Speed) root->AddComponent<ConditionSpeed>();
+  if (look.type == IncrementalType::AddCoin) root->AddComponent<ConditionAddCoin>();
   if (look.type == IncrementalType::ExpandPlatform) root->AddComponent<ConditionExpandPlatform>();
 
   auto* buyer = root->AddComponent<IncrementalBuyer>();
@@ -231,7 +234,6 @@ GameObject* BuildFreeCoinButton(Platform::Scene& scene, GameObject* canvas) {
 MergeGrid BuildMergeGrid(Platform::Scene& scene, const CuttingLine& line) {
   MergeGrid built;
   scene.CreateGameObject("IncrementalEventController")->AddComponent<IncrementalEventController>();
-  scene.CreateGameObject("ConditionAddCoin")->AddComponent<ConditionAddCoin>();
 
   // After the spawner on the same object: its all-kinds merge check on a
   // bought coin runs first, the grid's normal-only check last, so the merge

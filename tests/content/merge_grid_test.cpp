@@ -134,6 +134,18 @@ TEST_F(MergeGridContentTest, TheFirstRunBuysTwoCoinsAndTheGridComesBackAfterARes
   EXPECT_EQ(Platform::Services::Preferences().GetInt(std::string(Content::kMergeButtonName) + "unit", -1), 1);
 }
 
+TEST_F(MergeGridContentTest, AFullGridSellsNoCoin) {
+  Run();
+  DiamondController::Instance()->ChangeDiamondAmount(1e6f, false);
+  // No three equal coins: nothing merges.
+  for (int level : {0, 1, 2, 3, 4, 5, 0, 1, 2})
+    SlotGridGenerator::Instance()->AddCoin(level, false, false, CoinType::Normal);
+  ASSERT_EQ(ConditionAddCoin::Instance()->currentCount(), 9);
+  EXPECT_FALSE(Click("upgrade.AddCoin.buy"));
+  EXPECT_FALSE(Platform::UI::IsVisible(Element("upgrade.AddCoin.ads")));
+  EXPECT_EQ(ConditionAddCoin::Instance()->gameObject(), Buyer(IncrementalType::AddCoin)->gameObject());
+}
+
 TEST_F(MergeGridContentTest, TheGridStaysWithinTheStoredLineAfterEveryExpansion) {
   Run();
   DiamondController::Instance()->ChangeDiamondAmount(1e7f, false);
