@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -17,6 +19,17 @@ class MonetizationManagerTest : public ::testing::Test {
   void TearDown() override { MonetizationManager::OnMonetizationEvent.Clear(); }
   Platform::Engine engine_;
 };
+
+// The names are preference keys: they must stay the members' own.
+TEST(MonetizationTypeNameTest, MembersByNameOthersByDigits) {
+  const std::vector<std::pair<MonetizationType, std::string>> cases = {
+      {MonetizationType::AutoTap, "AutoTap"},   {MonetizationType::DoubleIncome, "DoubleIncome"},
+      {MonetizationType::CoinOffer, "CoinOffer"}, {MonetizationType::KnifeSpeed, "KnifeSpeed"},
+      {MonetizationType::Lottery, "Lottery"},   {MonetizationType::DoubleKnife, "DoubleKnife"},
+      {MonetizationType::OfflineIncome, "OfflineIncome"}, {MonetizationType::Slot, "Slot"},
+      {static_cast<MonetizationType>(kMonetizationTypeCount), "8"}, {static_cast<MonetizationType>(-1), "-1"}};
+  for (const auto& [type, name] : cases) EXPECT_EQ(MonetizationTypeName(type), name);
+}
 
 TEST_F(MonetizationManagerTest, ClaimsCountPerKindWithOrWithoutListeners) {
   MonetizationManager* manager = MonetizationManager::Instance();

@@ -5,6 +5,7 @@
 // must be scoped or have a fixed underlying type (every one in the game is).
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -45,6 +46,15 @@ constexpr std::string_view EnumName(E value) {
   const auto i = static_cast<long long>(value);
   if (i < 0 || i >= kEnumScanEnd) return {};
   return Detail::EnumTable<E>::names[static_cast<size_t>(i)];
+}
+
+// The member's name, or the value's decimal digits when it names no member,
+// as the engine's enum-to-text gives them: stored keys are built from these.
+template <class E>
+std::string EnumText(E value) {
+  const std::string_view name = EnumName(value);
+  if (!name.empty()) return std::string(name);
+  return std::to_string(static_cast<long long>(value));
 }
 
 // Every member in value order.

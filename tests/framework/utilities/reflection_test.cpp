@@ -26,4 +26,8 @@ TEST(EnumReflection, NamesAndValues) {
   EXPECT_EQ(EnumValues<Mode>(), (std::vector<Mode>{Mode::Off, Mode::On, Mode::Blink}));
   EXPECT_EQ(EnumFromName<Mode>("On"), Mode::On);
   EXPECT_FALSE(EnumFromName<Mode>("on").has_value());
+  EXPECT_EQ(EnumText(Mode::Blink), "Blink");
+  EXPECT_EQ(EnumText(static_cast<Mode>(3)), "3");
+  EXPECT_EQ(EnumText(static_cast<Mode>(-2)), "-2");
+  EXPECT_EQ(EnumText(static_cast<Mode>(kEnumScanEnd)), std::to_string(kEnumScanEnd));
 }
