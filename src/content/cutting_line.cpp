@@ -81,6 +81,10 @@ void SetUpPhysics() {
   // A cut coin must never be cut again, nor fall onto coins still queued.
   Platform::Physics::IgnoreLayerCollision(kBladeLayer, kDroppedLayer);
   Platform::Physics::IgnoreLayerCollision(kCoinLayer, kDroppedLayer);
+  // Dropped coins pass through each other and only care about the rope and
+  // the collector: without this, a full rope is mostly coin-against-coin
+  // trigger tests.
+  Platform::Physics::IgnoreLayerCollision(kDroppedLayer, kDroppedLayer);
 }
 
 Platform::TrailRenderer* AddBladeTrail(GameObject* blade, const char* name, float x) {
