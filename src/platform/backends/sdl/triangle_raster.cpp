@@ -52,6 +52,40 @@ void BlendSpan(uint32_t* pixels, int count, uint32_t src, uint32_t a) {
   for (; x < count; ++x) pixels[x] = BlendOpaque(pixels[x], src, a);
 }
 
+void BlendAlphaRamp(uint32_t* pixels, int count, uint32_t src, int32_t alpha16, int32_t step16) {
+  int x = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src)), zero);
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i bias = _mm_set1_epi16(128);
+  const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  __m128i fa = _mm_setr_epi32(alpha16, alpha16 + step16, alpha16 + 2 * step16, alpha16 + 3 * step16);
+  const __m128i step4 = _mm_set1_epi32(4 * step16);
+  auto mix = [&](__m128i d16, __m128i a16) {
+    const __m128i v = _mm_add_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(full, a16)), _mm_mullo_epi16(s16, a16)), bias);
+    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+  };
+  for (; x + 4 <= count; x += 4, fa = _mm_add_epi32(fa, step4)) {
+    // Four alphas, clamped to 0..255, each spread over its pixel's lanes.
+    __m128i a = _mm_packs_epi32(_mm_srai_epi32(fa, 16), zero);
+    a = _mm_min_epi16(_mm_max_epi16(a, zero), full);
+    const __m128i pairs = _mm_unpacklo_epi16(a, a);
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + x));
+    const __m128i out = _mm_packus_epi16(mix(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(pairs, pairs)),
+                                         mix(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(pairs, pairs)));
+    const __m128i kept = _mm_or_si128(_mm_andnot_si128(alphaBytes, out), _mm_and_si128(alphaBytes, d));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + x), kept);
+  }
+  alpha16 += x * step16;
+#endif
+  for (; x < count; ++x, alpha16 += step16) {
+    const int32_t a = std::clamp(alpha16 >> 16, 0, 255);
+    if (a > 0) pixels[x] = BlendOpaque(pixels[x], src, static_cast<uint32_t>(a));
+  }
+}
+
 uint32_t PackRgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   const Bytes bytes{r, g, b, a};
   uint32_t p;
@@ -174,11 +208,7 @@ void PixelBuffer::FillTriangle(const RenderVertex* v) {
       // Only the alpha changes (a glow): stepped in 16.16 fixed point.
       int32_t fa = static_cast<int32_t>(std::clamp(val[3], -1.0f, 256.0f) * 65536.0f) + 32768;
       const int32_t step = static_cast<int32_t>(grad[3].dx * 65536.0f);
-      for (int x = x0; x < x1; ++x, fa += step) {
-        const int32_t pa = std::clamp(fa >> 16, 0, 255);
-        if (pa == 0) continue;
-        row[x] = pa == 255 ? rgb : BlendOpaque(row[x], rgb, static_cast<uint32_t>(pa));
-      }
+      BlendAlphaRamp(row + x0, x1 - x0, rgb, fa, step);
       continue;
     }
     for (int x = x0; x < x1; ++x) {

@@ -60,5 +60,8 @@ inline uint32_t BlendOpaque(uint32_t dst, uint32_t src, uint32_t a) {
 // BlendOpaque over `count` pixels with one colour and alpha: the fill-rate
 // bound loop of a frame, four pixels a step where SSE2 is there.
 void BlendSpan(uint32_t* pixels, int count, uint32_t src, uint32_t a);
+// The same with an alpha that steps along the span (a glow's halo): alpha
+// of pixel i is (alpha16 + i * step16) >> 16, clamped to 0..255.
+void BlendAlphaRamp(uint32_t* pixels, int count, uint32_t src, int32_t alpha16, int32_t step16);
 
 }  // namespace Platform::Sdl

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Platform::Sdl {
 namespace {
 
@@ -49,6 +51,35 @@ TEST_F(TriangleRasterTest, OffsetScaleAndClipPlaceTheSurfaceInTheOutput) {
   EXPECT_EQ(buffer.At(20, 4).r, 1.0f) << "offset and scaled";
   EXPECT_EQ(buffer.At(40, 4).r, 0.0f) << "clipped at the game rect";
   EXPECT_EQ(buffer.At(4, 4).r, 0.0f) << "nothing left of the offset";
+}
+
+}  // namespace
+}  // namespace Platform::Sdl
+
+namespace Platform::Sdl {
+namespace {
+
+TEST(BlendSpanTest, WideBlendsMatchThePixelByPixelBlend) {
+  std::vector<uint32_t> wide(37), narrow(37);
+  for (size_t i = 0; i < wide.size(); ++i)
+    wide[i] = narrow[i] = PackRgba(static_cast<uint8_t>(i * 7), static_cast<uint8_t>(255 - i * 5),
+                                   static_cast<uint8_t>(i * 13), 255);
+  const uint32_t src = PackRgba(200, 30, 120, 255);
+  for (uint32_t a : {0u, 1u, 77u, 128u, 254u, 255u}) {
+    std::vector<uint32_t> w = wide, n = narrow;
+    BlendSpan(w.data(), static_cast<int>(w.size()), src, a);
+    for (uint32_t& p : n) p = BlendOpaque(p, src, a);
+    EXPECT_EQ(w, n) << "alpha " << a;
+  }
+  // A ramp from below 0 to above 255 clamps at both ends.
+  std::vector<uint32_t> w = wide, n = narrow;
+  const int32_t start = -20 << 16, step = 9 << 16;
+  BlendAlphaRamp(w.data(), static_cast<int>(w.size()), src, start, step);
+  for (size_t i = 0; i < n.size(); ++i) {
+    const int32_t a = std::clamp((start + static_cast<int32_t>(i) * step) >> 16, 0, 255);
+    n[i] = BlendOpaque(n[i], src, static_cast<uint32_t>(a));
+  }
+  EXPECT_EQ(w, n);
 }
 
 }  // namespace
