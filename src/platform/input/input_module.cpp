@@ -9,6 +9,22 @@ namespace Platform {
 namespace {
 constexpr double kMultiTapSeconds = 0.4;
 constexpr float kMultiTapPixels = 40.0f;
+
+// A press or release of one key or mouse button. False when it must wait for
+// the next frame, so that a press and its release in one frame are both seen.
+bool ApplyPress(bool press, bool& held, bool& down, bool& up) {
+  if (press) {
+    if (held) return true;  // auto-repeat
+    if (up) return false;
+    held = down = true;
+    return true;
+  }
+  if (!held) return true;
+  if (down) return false;
+  held = false;
+  up = true;
+  return true;
+}
 }  // namespace
 
 InputModule::InputModule() {
@@ -225,33 +241,15 @@ bool InputModule::ApplyMouse(const RawEvent& e) {
   }
   if (e.id < 0 || e.id >= kMouseButtons) return true;
   const auto b = static_cast<size_t>(e.id);
-  if (e.kind == Kind::MouseDown) {
-    if (mouseHeld_[b]) return true;
-    if (mouseUp_[b]) return false;
-    mouseHeld_[b] = mouseDown_[b] = true;
-    return true;
-  }
-  if (!mouseHeld_[b]) return true;
-  if (mouseDown_[b]) return false;
-  mouseHeld_[b] = false;
-  mouseUp_[b] = true;
-  return true;
+  return ApplyPress(e.kind == Kind::MouseDown, mouseHeld_[b], mouseDown_[b], mouseUp_[b]);
 }
 
 bool InputModule::ApplyKey(const RawEvent& e) {
   if (e.id <= 0 || e.id >= static_cast<int>(kKeys)) return true;
   const auto k = static_cast<size_t>(e.id);
-  if (e.kind == Kind::KeyDown) {
-    if (keyHeld_[k]) return true;  // auto-repeat
-    if (keyUp_[k]) return false;
-    keyHeld_[k] = keyDown_[k] = true;
-    anyKeyDown_ = true;
-    return true;
-  }
-  if (!keyHeld_[k]) return true;
-  if (keyDown_[k]) return false;
-  keyHeld_[k] = false;
-  keyUp_[k] = true;
+  const bool wasHeld = keyHeld_[k];
+  if (!ApplyPress(e.kind == Kind::KeyDown, keyHeld_[k], keyDown_[k], keyUp_[k])) return false;
+  if (e.kind == Kind::KeyDown && !wasHeld) anyKeyDown_ = true;
   return true;
 }
 

@@ -142,6 +142,11 @@ TEST_F(InputModuleTest, KeysByCodeAndByName) {
   EXPECT_TRUE(Input::GetKey("a"));
   EXPECT_TRUE(Input::GetButtonUp("Jump"));
   EXPECT_FALSE(Input::GetButton("Unknown"));
+  in.PushKeyDown(KeyCode::A);  // auto-repeat of a held key
+  Frame();
+  EXPECT_FALSE(Input::GetKeyDown("a"));
+  EXPECT_FALSE(Input::anyKeyDown());
+  EXPECT_TRUE(Input::GetKey("a"));
 }
 
 TEST_F(InputModuleTest, ReleaseAllLiftsEverything) {
