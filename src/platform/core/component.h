@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -76,6 +77,19 @@ class Component : public Object {
   int executionOrder() const { return executionOrder_; }
   uint64_t sequence() const { return sequence_; }
   bool awoken() const { return awoken_; }
+  // Which per-frame hooks the concrete type overrides (FrameHook bits).
+  uint8_t frameHooks() const { return frameHooks_; }
+  enum FrameHook : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
+  // Known at AddComponent<T>: a type that does not declare a hook (itself
+  // or through a base between it and Component) is never called for it.
+  template <class T>
+  static constexpr uint8_t FrameHooksOf() {
+    uint8_t hooks = 0;
+    if (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kUpdate;
+    if (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kLateUpdate;
+    if (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= kFixedUpdate;
+    return hooks;
+  }
   bool started() const { return started_; }
 
  private:
@@ -91,6 +105,7 @@ class Component : public Object {
   bool startQueued_ = false;
   bool destroyQueued_ = false;
   int executionOrder_ = 0;
+  uint8_t frameHooks_ = 0;
   uint64_t sequence_ = 0;
   std::vector<std::pair<std::string, std::function<void()>>> methods_;
 };

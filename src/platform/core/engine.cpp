@@ -27,7 +27,9 @@ Engine::~Engine() {
   while (!scenes_.empty()) UnloadScene(scenes_.back().get());
   routines_.Clear();
   delayedCalls_.Clear();
-  behaviours_.clear();
+  updaters_.clear();
+  lateUpdaters_.clear();
+  fixedUpdaters_.clear();
   newBehaviours_.clear();
   pendingStart_.clear();
   graveComponents_.clear();
@@ -190,9 +192,16 @@ void Engine::MergeNewBehaviours() {
   if (newBehaviours_.empty()) return;
   std::erase_if(newBehaviours_, [](Component* c) { return !c->IsAlive(); });
   std::sort(newBehaviours_.begin(), newBehaviours_.end(), ByOrder);
-  const size_t old = behaviours_.size();
-  behaviours_.insert(behaviours_.end(), newBehaviours_.begin(), newBehaviours_.end());
-  std::inplace_merge(behaviours_.begin(), behaviours_.begin() + static_cast<long>(old), behaviours_.end(), ByOrder);
+  auto merge = [this](std::vector<Component*>& list, uint8_t hook) {
+    const size_t old = list.size();
+    for (Component* c : newBehaviours_)
+      if (c->frameHooks() & hook) list.push_back(c);
+    if (list.size() != old)
+      std::inplace_merge(list.begin(), list.begin() + static_cast<long>(old), list.end(), ByOrder);
+  };
+  merge(updaters_, Component::kUpdate);
+  merge(lateUpdaters_, Component::kLateUpdate);
+  merge(fixedUpdaters_, Component::kFixedUpdate);
   newBehaviours_.clear();
 }
 
@@ -216,10 +225,10 @@ void Engine::RunStarts() {
 }
 
 template <class F>
-void Engine::ForEachBehaviour(F&& f) {
-  const size_t n = behaviours_.size();
+void Engine::ForEachBehaviour(const std::vector<Component*>& list, F&& f) {
+  const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = behaviours_[i];
+    Component* c = list[i];
     if (c->IsAlive() && c->started_ && c->enableCalled_) f(c);
   }
 }
@@ -230,7 +239,7 @@ void Engine::RunFixedSteps() {
     time_.fixedTime += step;
     time_.inFixedStep = true;
     for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFixedStep(static_cast<float>(step));
-    ForEachBehaviour([](Component* c) { c->FixedUpdate(); });
+    ForEachBehaviour(fixedUpdaters_, [](Component* c) { c->FixedUpdate(); });
     time_.inFixedStep = false;
   }
 }
@@ -249,11 +258,11 @@ void Engine::Tick(float dt) {
   RunStarts();
   RunFixedSteps();
   RunStarts();
-  ForEachBehaviour([](Component* c) { c->Update(); });
+  ForEachBehaviour(updaters_, [](Component* c) { c->Update(); });
   routines_.Step();
   delayedCalls_.Step();
   for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnTweens();
-  ForEachBehaviour([](Component* c) { c->LateUpdate(); });
+  ForEachBehaviour(lateUpdaters_, [](Component* c) { c->LateUpdate(); });
   for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnRender();
   EndOfFrame();
 }
@@ -275,7 +284,10 @@ void Engine::EndOfFrame() {
   // the end of a frame asks for its services), which grows modules_.
   for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnEndOfFrame();
   if (!graveComponents_.empty() || !graveObjects_.empty()) {
-    std::erase_if(behaviours_, [](Component* c) { return !c->IsAlive(); });
+    auto dead = [](Component* c) { return !c->IsAlive(); };
+    std::erase_if(updaters_, dead);
+    std::erase_if(lateUpdaters_, dead);
+    std::erase_if(fixedUpdaters_, dead);
     std::erase_if(newBehaviours_, [](Component* c) { return !c->IsAlive(); });
     std::erase_if(pendingStart_, [](Component* c) { return !c->IsAlive(); });
     std::erase_if(deferred_, [](GameObject* g) { return !g->IsAlive(); });

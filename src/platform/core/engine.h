@@ -131,7 +131,7 @@ class Engine {
   void RunStarts();
   void RunFixedSteps();
   template <class F>
-  void ForEachBehaviour(F&& f);
+  static void ForEachBehaviour(const std::vector<Component*>& list, F&& f);
   void EndOfFrame();
   void DestroyNow(GameObject* go);
   void DestroyNow(Component* c);
@@ -143,7 +143,10 @@ class Engine {
   Scene* active_ = nullptr;
   Scene* persistent_ = nullptr;
 
-  std::vector<Component*> behaviours_;  // sorted by (order, sequence)
+  // Per hook, the components whose type overrides it, sorted by (order, sequence).
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
+  std::vector<Component*> fixedUpdaters_;
   std::vector<Component*> newBehaviours_;
   std::vector<Component*> pendingStart_;
   struct PendingDestroy {

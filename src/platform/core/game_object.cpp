@@ -55,11 +55,12 @@ void GameObject::OnHierarchyChanged(bool wasActiveInHierarchy) {
   }
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c, std::type_index type) {
+void GameObject::Attach(std::unique_ptr<Component> c, std::type_index type, uint8_t frameHooks) {
   Engine& engine = Engine::Current();
   Component* raw = c.get();
   raw->gameObject_ = this;
   raw->executionOrder_ = ExecutionOrder::Of(type);
+  raw->frameHooks_ = frameHooks;
   raw->sequence_ = engine.NextSequence();
   components_.push_back(std::move(c));
   engine.RegisterBehaviour(raw);

@@ -50,7 +50,7 @@ class GameObject : public Object {
   T* AddComponent(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = c.get();
-    Attach(std::move(c), std::type_index(typeid(T)));
+    Attach(std::move(c), std::type_index(typeid(T)), Component::FrameHooksOf<T>());
     return raw;
   }
   template <class T>
@@ -97,7 +97,7 @@ class GameObject : public Object {
  private:
   friend class Scene;
   friend class Engine;
-  void Attach(std::unique_ptr<Component> c, std::type_index type);
+  void Attach(std::unique_ptr<Component> c, std::type_index type, uint8_t frameHooks);
   void Activate();    // activeInHierarchy became true: this object and below
   void Deactivate();  // became false
   void DisableComponent(Component* c);

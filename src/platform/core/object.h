@@ -20,14 +20,18 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   uint64_t GetInstanceID() const { return id_; }
-  bool IsAlive() const { return token_->alive; }
+  bool IsAlive() const { return alive_; }
   const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
 
  // Engine use only: the object is destroyed from now on.
-  void MarkDead() { token_->alive = false; }
+  void MarkDead() {
+    alive_ = false;
+    token_->alive = false;
+  }
 
  private:
   uint64_t id_;
+  bool alive_ = true;  // mirrors the token, read without a pointer chase
   std::shared_ptr<LifeToken> token_;
 };
 
