@@ -12,9 +12,11 @@
 // Set SLICEMINT_BENCH_PNG=FILE to save the benchmarked picture.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <string>
 
 #include "app/game_session.h"
@@ -36,6 +38,17 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text_mesh.h"
+
+// Counts heap allocations so the benchmark shows what a steady frame makes.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+static std::atomic<size_t> g_allocations{0};
+void* operator new(std::size_t n) {
+  ++g_allocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -170,14 +183,25 @@ void BM_SdlSoftwareFrame(benchmark::State& state) {
   };
   for (int i = 0; i < 30; ++i) step();
   const bool buildOnly = state.range(2) != 0;
+  // Warm-up frames grow every list to the scene's size.
+  for (int i = 0; i < 5; ++i) {
+    builder.Build(list);
+    target->renderer().Draw(list);
+    step();
+  }
+  size_t drawAllocations = 0;
   for (auto _ : state) {
+    const size_t before = g_allocations.load();
     builder.Build(list);
     if (!buildOnly) target->renderer().Draw(list);
+    drawAllocations += g_allocations.load() - before;
     state.PauseTiming();
     step();
     state.ResumeTiming();
   }
   state.counters["triangles"] = static_cast<double>(list.triangleCount());
+  state.counters["allocsPerFrame"] =
+      static_cast<double>(drawAllocations) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
   if (const char* png = std::getenv("SLICEMINT_BENCH_PNG")) {
     builder.Build(list);
     target->renderer().Draw(list);
