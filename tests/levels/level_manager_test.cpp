@@ -17,6 +17,7 @@
 #include "platform/scenes/resource_store.h"
 #include "platform/services/progress_stores.h"
 #include "platform/services/remote_config.h"
+#include "platform/services/temp_data_dir.h"
 
 namespace {
 
@@ -49,8 +50,6 @@ struct Channels {
 class LevelManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    assets_ = fs::temp_directory_path() /
-              (std::string("slicemint-levels-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(assets_ / "settings");
     WriteSettings(R"({"allLevelPrefabs": ["LevelA", "LevelB", "LevelR"],
                       "editorSortedLevelPrefabs": ["LevelA", "LevelB"],
@@ -87,7 +86,9 @@ class LevelManagerTest : public ::testing::Test {
   std::string CurrentName(LevelManager* m) { return m->CurrentLevel()->gameObject()->name(); }
   Platform::PreferenceStore& Prefs() { return Platform::Services::Preferences(); }
 
-  fs::path assets_;
+  // A directory of its own, also when other test runs share the machine.
+  Platform::Testing::TempDataDir temp_;
+  fs::path assets_ = temp_.path();
   Channels channels_;
   std::unique_ptr<Platform::Engine> engine_;
 };

@@ -8,6 +8,7 @@
 #include "persistence/save_data.h"
 #include "platform/core/engine.h"
 #include "platform/services/progress_stores.h"
+#include "platform/services/temp_data_dir.h"
 
 namespace {
 
@@ -16,17 +17,8 @@ namespace fs = std::filesystem;
 
 class SaveStoresTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("slicemint-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    Start();
-  }
-  void TearDown() override {
-    engine_.reset();
-    fs::remove_all(dir_);
-  }
+  void SetUp() override { Start(); }
+  void TearDown() override { engine_.reset(); }
   // A new run over the same data directory. Nothing is flushed on the way:
   // what survives is what the writes themselves committed.
   void Start() {
@@ -35,7 +27,9 @@ class SaveStoresTest : public ::testing::Test {
     engine_->Module<Platform::ProgressStores>().Open(Platform::DataDirectory::At(dir_));
     engine_->SetActiveScene(engine_->CreateScene("Game"));
   }
-  fs::path dir_;
+  // A directory of its own, also when other test runs share the machine.
+  Platform::Testing::TempDataDir temp_;
+  fs::path dir_ = temp_.path();
   std::unique_ptr<Platform::Engine> engine_;
 };
 

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/services/temp_data_dir.h"
+
 namespace SettingsTestTypes {
 class TuningSettings : public TovmarGame::Settings::BaseSettings<TuningSettings> {
  public:
@@ -18,7 +20,8 @@ using SettingsTestTypes::AbsentSettings;
 using SettingsTestTypes::TuningSettings;
 
 TEST(BaseSettings, CurrentLoadsByClassNameOrGivesNull) {
-  const auto dir = std::filesystem::temp_directory_path() / "framework_settings_test";
+  const Platform::Testing::TempDataDir temp;
+  const auto& dir = temp.path();
   std::filesystem::create_directories(dir / "settings");
   std::ofstream(dir / "settings" / "TuningSettings.json") << R"({"speed": 7})";
 
@@ -37,5 +40,4 @@ TEST(BaseSettings, CurrentLoadsByClassNameOrGivesNull) {
   EXPECT_EQ(current->speed, 7);
   EXPECT_EQ(TuningSettings::Current(), current);
   EXPECT_EQ(AbsentSettings::Current(), nullptr);
-  std::filesystem::remove_all(dir);
 }
