@@ -12,11 +12,9 @@
 // Set SLICEMINT_BENCH_PNG=FILE to save the benchmarked picture.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
 #include "app/game_session.h"
@@ -39,16 +37,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/text_mesh.h"
 
-// Counts heap allocations so the benchmark shows what a steady frame makes.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-static std::atomic<size_t> g_allocations{0};
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "counting_allocator.h"
 
 namespace {
 
@@ -191,10 +180,10 @@ void BM_SdlSoftwareFrame(benchmark::State& state) {
   }
   size_t drawAllocations = 0;
   for (auto _ : state) {
-    const size_t before = g_allocations.load();
+    const long before = Bench::Allocations();
     builder.Build(list);
     if (!buildOnly) target->renderer().Draw(list);
-    drawAllocations += g_allocations.load() - before;
+    drawAllocations += static_cast<size_t>(Bench::Allocations() - before);
     state.PauseTiming();
     step();
     state.ResumeTiming();
