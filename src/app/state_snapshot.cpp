@@ -5,6 +5,7 @@
 
 #include "app/game_session.h"
 #include "cutting/diamond_controller.h"
+#include "cutting/knife_movement.h"
 #include "cutting/pipe_spawner.h"
 #include "cutting/pipe_wrapper_movement.h"
 #include "levels/level_manager.h"
@@ -95,6 +96,18 @@ void AddGrid(ordered_json& s) {
   s["maxIndex"] = grid ? grid->MaxIndex() : 0;
 }
 
+// The knife's current and top speed, and where the blade is on its stroke.
+void AddKnife(ordered_json& s) {
+  auto* knife = Find<Game::Scripts::Play::KnifeMovement>();
+  if (!knife) {
+    s["knife"] = nullptr;
+    return;
+  }
+  s["knife"] = {{"speed", knife->Speed()},
+                {"boostedSpeed", knife->BoostedSpeed()},
+                {"height", knife->transform()->position().y}};
+}
+
 void AddUpgrades(ordered_json& s) {
   std::vector<Game::Scripts::Play::IncrementalBuyer*> buyers;
   for (auto& scene : Platform::Engine::Current().scenes()) scene->FindAll(buyers);
@@ -128,6 +141,7 @@ ordered_json StateSnapshot(GameSession& session) {
   s["timeScale"] = Platform::Time::timeScale();
   AddLevel(s);
   AddGrid(s);
+  AddKnife(s);
   AddUpgrades(s);
   AddMerge(s);
   s["frame"] = Platform::Time::frameCount();

@@ -22,7 +22,7 @@ expect "$(json "$WORK/climb.json" '[d["grid"]["step"], d["grid"]["capacity"]]')"
 
 again=$'wait 1\ndump '"$WORK"$'/again.json\nquit'
 sim "$WORK/d" "$again" >/dev/null
-for key in 'd["grid"]' 'd["upgrades"]' 'd["merge"]["price"]' 'd.get("knife")'; do
+for key in 'd["grid"]' 'd["upgrades"]' 'd["merge"]["price"]' 'd["knife"]["boostedSpeed"]'; do
   expect "$(json "$WORK/again.json" "$key")" "$(json "$WORK/climb.json" "$key")" "$key after a restart"
 done
 echo "merge climb: ok"

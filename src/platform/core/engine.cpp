@@ -161,7 +161,7 @@ void Engine::DestroyNow(GameObject* go) {
   }
   go->MarkDead();
   go->transform()->DetachFromParent();
-  if (auto owned = go->scene()->Take(go)) graveObjects_.push_back(std::move(owned));
+  go->scene()->MarkHoldsDead();
 }
 
 void Engine::RegisterBehaviour(Component* c) { newBehaviours_.push_back(c); }
@@ -283,6 +283,7 @@ void Engine::EndOfFrame() {
   // By index, here and in Tick: a hook may create a module (a scene built at
   // the end of a frame asks for its services), which grows modules_.
   for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnEndOfFrame();
+  for (auto& scene : scenes_) scene->TakeDead(graveObjects_);
   if (!graveComponents_.empty() || !graveObjects_.empty()) {
     auto dead = [](Component* c) { return !c->IsAlive(); };
     std::erase_if(updaters_, dead);

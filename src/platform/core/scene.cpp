@@ -1,6 +1,7 @@
 #include "platform/core/scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/core/engine.h"
 
@@ -72,6 +73,14 @@ std::unique_ptr<GameObject> Scene::Take(GameObject* go) {
   std::unique_ptr<GameObject> out = std::move(*it);
   objects_.erase(it);
   return out;
+}
+
+void Scene::TakeDead(std::vector<std::unique_ptr<GameObject>>& grave) {
+  if (!holdsDead_) return;
+  auto live = std::stable_partition(objects_.begin(), objects_.end(), [](auto& go) { return go->IsAlive(); });
+  std::move(live, objects_.end(), std::back_inserter(grave));
+  objects_.erase(live, objects_.end());
+  holdsDead_ = false;
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> go) {

@@ -66,10 +66,15 @@ class Scene {
   friend class GameObject;
   std::unique_ptr<GameObject> Take(GameObject* go);
   void Adopt(std::unique_ptr<GameObject> go);
+  // Destroyed objects stay in the list (skipped by every look-up) until the
+  // end of the frame moves them all out in one pass.
+  void MarkHoldsDead() { holdsDead_ = true; }
+  void TakeDead(std::vector<std::unique_ptr<GameObject>>& grave);
 
   std::string name_;
   int buildIndex_;
   std::vector<std::unique_ptr<GameObject>> objects_;
+  bool holdsDead_ = false;
 };
 
 }  // namespace Platform
