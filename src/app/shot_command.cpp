@@ -1,6 +1,7 @@
 #include "app/shot_command.h"
 
 #include <charconv>
+#include <filesystem>
 #include <iostream>
 
 #include "app/script_runner.h"
@@ -47,6 +48,12 @@ int RunShot(ShotArgs args) {
   if (args.sizeText && !ParseSize(*args.sizeText, width, height))
     return Fail("--size: '" + *args.sizeText + "' is not WxH (each 16 to 8192 pixels)", 2);
   if (args.outPath.empty()) return Fail("--out: a PNG file to write", 2);
+  // A picture that could not be saved is known before the game touches a store.
+  const std::filesystem::path out(args.outPath);
+  const std::filesystem::path folder = out.has_parent_path() ? out.parent_path() : std::filesystem::path(".");
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec) || std::filesystem::is_directory(out, ec))
+    return Fail("--out: cannot write '" + args.outPath + "' (not a file in an existing folder)", 2);
   Script script;
   if (args.scriptPath) {
     ParseResult parsed = LoadScript(*args.scriptPath);

@@ -8,6 +8,14 @@ dir=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# Bad input fails with one line before any store is made.
+for bad in "--out $work/missing/shot.png" "--out $work/shot.png --size 10x10"; do
+  # shellcheck disable=SC2086
+  if "$bin" shot --data "$work/bad" $bad 2>"$work/err"; then echo "FAIL: shot $bad succeeded" >&2; exit 1; fi
+  [ "$(wc -l <"$work/err")" -eq 1 ] || { echo "FAIL: shot $bad: not one line of error" >&2; exit 1; }
+  [ ! -e "$work/bad" ] || { echo "FAIL: shot $bad touched the data directory" >&2; exit 1; }
+done
+
 "$bin" shot --data "$work/data" --script "$dir/screenshot.sm" --size 540x960 --out "$work/shot.png"
 
 python3 - "$work/shot.png" 540 960 <<'PY'
