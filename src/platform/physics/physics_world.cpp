@@ -35,6 +35,13 @@ bool PhysicsWorld::LayersTouch(const Slot& a, const Slot& b) const {
   return !((ignoredLayers_[a.layer] >> b.layer) & 1u);
 }
 
+// Exactly the pairs the resting and trigger passes look at: a trigger, or one
+// dynamic body against something solid that is not.
+bool PhysicsWorld::MayTouch(const Slot& a, const Slot& b) const {
+  if (a.body == b.body || !LayersTouch(a, b)) return false;
+  return a.trigger || b.trigger || ((a.motion == Motion::Dynamic) != (b.motion == Motion::Dynamic));
+}
+
 // ---------------------------------------------------------------------------
 // Registry
 
@@ -117,7 +124,8 @@ void PhysicsWorld::OnFixedStep(float dt) {
   IntegrateBodies(dt);
   const bool stillMoved = PlaceShapes();
   if (membershipDirty_) RebuildBroadPhase();
-  broadPhase_.FindPairs(slotBounds_, stillMoved, candidates_);
+  broadPhase_.FindPairs(slotBounds_, stillMoved, candidates_,
+                        [this](int a, int b) { return MayTouch(slots_[a], slots_[b]); });
   ResolveRestingContacts();
   FindTriggerPairs();
   CollectMessages();

@@ -94,6 +94,7 @@ class PhysicsWorld : public EngineModule {
   bool PlaceShapes();
   void RebuildBroadPhase();
   bool LayersTouch(const Slot& a, const Slot& b) const;
+  bool MayTouch(const Slot& a, const Slot& b) const;
   void ResolveRestingContacts();
   void PushBody(int slot, const Penetration& p);
   void FindTriggerPairs();

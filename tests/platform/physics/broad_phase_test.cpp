@@ -76,6 +76,19 @@ TEST(PhysicsBroadPhase, FindsExactlyTheOverlappingPairsWithAMovingSide) {
     for (int i = 0; i < c.moving; ++i) bounds[i].Translate({rng.Next() - 0.5f, 0, rng.Next() - 0.5f});
     bp.FindPairs(bounds, false, out);
     EXPECT_EQ(Canonical(out), BruteForce(bounds, c.moving));
+
+    // A filter drops pairs in place: the world's passes walk them in order.
+    auto keep = [](int a, int b) { return (a + b) % 3 != 0; };
+    std::vector<SlotPair> expected;
+    for (const SlotPair& p : out)
+      if (keep(p.a, p.b)) expected.push_back(p);
+    std::vector<SlotPair> filtered;
+    bp.FindPairs(bounds, false, filtered, keep);
+    ASSERT_EQ(filtered.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(filtered[i].a, expected[i].a);
+      EXPECT_EQ(filtered[i].b, expected[i].b);
+    }
   }
 }
 
