@@ -8,6 +8,13 @@ dir=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# A build without the window backend has no renderer to test.
+probe=$("$bin" shot --data "$work/probe" --out "$work/probe.png" 2>&1 || true)
+if [[ $probe == *"no SDL renderer"* ]]; then
+  echo "screenshot: 0 passed, 0 failed, 1 skipped"
+  exit 0
+fi
+
 # Bad input fails with one line before any store is made.
 for bad in "--out $work/missing/shot.png" "--out $work/shot.png --size 10x10"; do
   # shellcheck disable=SC2086
