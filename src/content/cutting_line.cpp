@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/camera_framing.h"
 #include "content/palette.h"
 #include "content/templates/line_templates.h"
 #include "content/templates/mesh_parts.h"
@@ -55,7 +56,7 @@ constexpr float kCollectorHeight = -0.35f;
 constexpr float kChuteX = 0.25f;
 
 constexpr Color kSteel{0.80f, 0.84f, 0.88f};
-constexpr Color kRopeColour{0.62f, 0.46f, 0.28f};
+constexpr Color kRopeColour{0.93f, 0.74f, 0.45f};
 
 float DownPoint() {
   const auto* settings = TovmarGame::Settings::GameSettings::Current();
@@ -150,12 +151,12 @@ RopeItem BuildRope(GameObject* parent, int k) {
   for (int p = 0; p < points; ++p) {
     const float x = nearX - spacing * static_cast<float>(p);
     GameObject* point = AddMesh(root, "Point" + std::to_string(p),
-                                {MeshKind::Box, {x, 0, 0}, {spacing * 1.05f, 0.012f, 0.012f}, {0, 0, 0}, kRopeColour});
+                                {MeshKind::Box, {x, 0, 0}, {spacing * 1.05f, 0.024f, 0.024f}, {0, 0, 0}, kRopeColour});
     rope.allRopePoints.push_back(point);
     if (p > 0 && p < points - 1) rope.midPointsList.push_back(point);
   }
-  rope.knotTwoSecondary = AddMesh(root, "Knot", {MeshKind::Sphere, {farX, 0, 0}, Vector3(0.03f), {0, 0, 0},
-                                                 {0.45f, 0.32f, 0.18f}});
+  rope.knotTwoSecondary = AddMesh(root, "Knot", {MeshKind::Sphere, {farX, 0, 0}, Vector3(0.045f), {0, 0, 0},
+                                                 {0.80f, 0.60f, 0.34f}});
   const float half = (nearX - farX) * 0.5f;
   for (int side = 0; side < 2; ++side) {
     const float x = nearX - half * (static_cast<float>(side) + 0.5f);
@@ -164,7 +165,7 @@ RopeItem BuildRope(GameObject* parent, int k) {
     auto* body = piece->AddComponent<Platform::Rigidbody>();
     body->SetIsKinematic(true);
     GameObject* mesh =
-        AddMesh(piece, "Mesh", {MeshKind::Box, {0, 0, 0}, {half, 0.012f, 0.012f}, {0, 0, 0}, kRopeColour});
+        AddMesh(piece, "Mesh", {MeshKind::Box, {0, 0, 0}, {half, 0.024f, 0.024f}, {0, 0, 0}, kRopeColour});
     auto* death = piece->AddComponent<DeathRope>();
     death->rigidBody = body;
     death->skinnedMesh = mesh->GetComponent<Platform::MeshRenderer>();
@@ -191,10 +192,12 @@ PipeRigControl* BuildChute(Platform::Scene& scene) {
   GameObject* root = MakeRoot(scene, "Chute", {kChuteX, kCollectorHeight, 0});
   auto* chute = root->AddComponent<PipeRigControl>();
   chute->scaleFactor = 1.3f;
-  for (int s = 0; s < 7; ++s) {
-    GameObject* segment = AddEmpty(root, "Segment" + std::to_string(s), {0, -0.1f * static_cast<float>(s), 0});
-    AddMesh(segment, "Ring", {MeshKind::Cylinder, {0, 0, 0}, {0.11f, 0.04f, 0.11f}, {0, 0, 0},
-                              {0.36f, 0.62f, 0.56f}});
+  // Only the chute's mouth shows above the buttons; it runs on down out of sight.
+  for (int s = 0; s < 2; ++s) {
+    GameObject* segment =
+        AddEmpty(root, "Segment" + std::to_string(s), {0, 0.06f - 0.06f * static_cast<float>(s), 0});
+    AddMesh(segment, "Ring", {MeshKind::Cylinder, {0, 0, 0}, {0.12f, 0.025f, 0.12f}, {0, 0, 0},
+                              Palette::kMint, {0.04f, 0.16f, 0.12f}});
     chute->rigList.push_back(segment);
   }
   return chute;
@@ -210,8 +213,8 @@ void BuildCollector(Platform::Scene& scene, PipeRigControl* chute) {
   taker->coinSecondRotationVector = {90, 0, 90};
   taker->pipeRigControl = chute;
   // A tray under the rope that reads as the collector's mouth.
-  AddMesh(root, "Tray", {MeshKind::Box, {0, -0.1f, -0.05f}, {kLineLength + 0.2f, 0.02f, 0.3f}, {0, 0, 0},
-                         {0.16f, 0.22f, 0.26f}});
+  AddMesh(root, "Tray", {MeshKind::Box, {0, 0.07f, -0.05f}, {kLineLength + 0.2f, 0.02f, 0.3f}, {0, 0, 0},
+                         Palette::kFloor});
 }
 
 GameObject* BuildGrid(Platform::Scene& scene, PipeSpawner*& spawnerOut) {
@@ -252,7 +255,7 @@ CylinderSetter* BuildPlatform(Platform::Scene& scene, GameObject* peak) {
   GameObject* platform = MakeRoot(scene, "Platform", {kLineNearX + 0.04f, 0.4f, -0.13f});
   GameObject* post = AddEmpty(platform, "Post");
   constexpr float kPostHeight = 0.8f;
-  post->transform()->SetLocalScale({0.04f, kPostHeight, 0.04f});
+  post->transform()->SetLocalScale({0.05f, kPostHeight, 0.05f});
   auto* mesh = post->AddComponent<Platform::BlendShapeMesh>();
   mesh->mesh = MeshKind::Box;
   mesh->material.color = {0.22f, 0.30f, 0.36f};
@@ -279,13 +282,14 @@ void AddHitPool(Platform::Scene& scene) {
 
 void AddCameraIfNone(Platform::Scene& scene) {
   if (scene.FindFirst<Platform::Camera>(true)) return;
-  // Framed for the first platform size, the chute and the collector.
+  // The framing places it for the platform size and steps it back as it grows.
   GameObject* go = MakeRoot(scene, "CuttingCamera", {-0.2f, 0.25f, 1.8f});
   go->SetTag("MainCamera");
   go->transform()->SetEulerAngles({0, 180, 0});
   auto* camera = go->AddComponent<Platform::Camera>();
   camera->backgroundColor = Palette::kBackdrop;
   camera->nearClipPlane = 0.05f;
+  go->AddComponent<CameraFraming>();
 }
 
 void RegisterTapTargets() {

@@ -1,0 +1,69 @@
+#include "content/camera_framing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/cutting_line.h"
+#include "merge/incremental_event_controller.h"
+#include "platform/core/game_object.h"
+#include "platform/render/camera.h"
+
+namespace Content {
+
+namespace {
+
+using Game::Scripts::Play::IncrementalEventController;
+
+constexpr float kDegToRad = 3.14159265f / 180.0f;
+// Room above the knife's peak mark; below, the collector's lip and the
+// chute's mouth: coins that sink further have been paid and are gone.
+constexpr float kTopMargin = 0.07f;
+constexpr float kTrayBottom = -0.40f;
+// The chute beside the first column, and the far side of the last one.
+constexpr float kChuteOuterX = 0.34f;
+constexpr float kSideMargin = 0.06f;
+
+}  // namespace
+
+Platform::Vector3 FramingPosition(int columns, float fieldOfViewDegrees, float aspect, FramingArea area) {
+  columns = std::clamp(columns, kGridStartStep, kGridStartStep + kPlatformExpansions);
+  const float rows = static_cast<float>(columns);
+  const float top = kKnifePeakHeight + kGridYInterval * (rows - kGridStartStep) + kTopMargin;
+  const float bottom = kTrayBottom;
+  const float gridCentreX = kGridOrigin.x + kGridXInterval * (rows - 1) * 0.5f;
+  const float farX = kGridOrigin.x + kGridXInterval * (rows - 0.5f) - kSideMargin;
+  const float halfWidth = std::max(kChuteOuterX - gridCentreX, gridCentreX - farX);
+
+  const float tanHalf = std::tan(fieldOfViewDegrees * 0.5f * kDegToRad);
+  const float share = std::max(area.bottom - area.top, 0.05f);
+  // Distance per unit of visible height (both ways) at the grid's plane.
+  const float byHeight = (top - bottom) / share / (2 * tanHalf);
+  const float byWidth = halfWidth / (tanHalf * std::max(aspect, 0.05f));
+  const float depth = std::max(byHeight, byWidth);
+  // The play area's centre sits (0.5 - middle) of the screen above its centre.
+  const float middle = (area.top + area.bottom) * 0.5f;
+  const float screenHalf = depth * tanHalf;
+  const float y = (top + bottom) * 0.5f - (0.5f - middle) * 2 * screenHalf;
+  return {gridCentreX, y, kGridOrigin.z + depth};
+}
+
+void CameraFraming::Start() {
+  Frame();
+  IncrementalEventController::OnExpandPlatform.Subscribe(
+      [this] {
+        ++_expansions;
+        Frame();
+      },
+      this);
+}
+
+void CameraFraming::OnDestroy() { IncrementalEventController::OnExpandPlatform.UnsubscribeAll(this); }
+
+void CameraFraming::Frame() {
+  auto* camera = GetComponent<Platform::Camera>();
+  if (!camera) return;
+  transform()->SetPosition(
+      FramingPosition(kGridStartStep + _expansions, camera->fieldOfView, camera->aspect(), area));
+}
+
+}  // namespace Content
