@@ -9,13 +9,21 @@ int SlotA(uint64_t key) { return static_cast<int>(key >> 32); }
 int SlotB(uint64_t key) { return static_cast<int>(key & 0xffffffffu); }
 }  // namespace
 
+uint64_t PairTracker::Key(int slotA, int slotB) {
+  if (slotA > slotB) std::swap(slotA, slotB);
+  return (static_cast<uint64_t>(slotA) << 32) | static_cast<uint32_t>(slotB);
+}
+
 void PairTracker::Add(int slotA, Collider* a, int slotB, Collider* b) {
-  if (slotA > slotB) {
-    std::swap(slotA, slotB);
-    std::swap(a, b);
-  }
-  const uint64_t key = (static_cast<uint64_t>(slotA) << 32) | static_cast<uint32_t>(slotB);
-  next_.push_back({key, a, b});
+  if (slotA > slotB) std::swap(a, b);
+  next_.push_back({Key(slotA, slotB), a, b});
+}
+
+bool PairTracker::Had(int slotA, int slotB) const {
+  const uint64_t key = Key(slotA, slotB);
+  auto it = std::lower_bound(live_.begin(), live_.end(), key,
+                             [](const TrackedPair& p, uint64_t k) { return p.key < k; });
+  return it != live_.end() && it->key == key;
 }
 
 void PairTracker::SortNext() {

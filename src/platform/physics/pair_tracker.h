@@ -29,8 +29,12 @@ class PairTracker {
   void RemoveSlot(int slot, std::vector<TrackedPair>& removed);
   void RemoveSlot(int slot);
   size_t size() const { return live_.size(); }
+  // Whether the pair touched in the last finished step (and has not been
+  // removed since).
+  bool Had(int slotA, int slotB) const;
 
  private:
+  static uint64_t Key(int slotA, int slotB);
   void SortNext();
   std::vector<TrackedPair> live_;  // sorted by key
   std::vector<TrackedPair> next_;

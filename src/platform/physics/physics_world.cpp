@@ -15,6 +15,7 @@ namespace Platform {
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
   if (a < 0 || b < 0 || a >= LayerMask::kLayerCount || b >= LayerMask::kLayerCount) return;
+  layerRulesChanged_ = true;
   if (ignore) {
     ignoredLayers_[a] |= 1u << b;
     ignoredLayers_[b] |= 1u << a;
@@ -150,17 +151,24 @@ bool PhysicsWorld::PlaceShapes() {
     if (!s.collider) continue;
     const Collider* c = s.collider;
     const Matrix4& m = c->transform()->localToWorldMatrix();
+    s.changed = false;
     if (!s.placed || c->shapeRevision() != s.placedRevision || std::memcmp(&m, &s.placedBy, sizeof m) != 0) {
       s.shape = c->ComputeWorldShape();
       s.placedBy = m;
       s.placedRevision = c->shapeRevision();
       s.placed = true;
+      s.changed = true;
       if (!c->body_) stillMoved = true;
     }
-    s.layer = c->layer();
-    s.trigger = c->isTrigger();
-    s.body = c->body_;
-    s.motion = !s.body ? Motion::Still : s.body->isKinematic() ? Motion::Kinematic : Motion::Dynamic;
+    const int layer = c->layer();
+    const bool trigger = c->isTrigger();
+    Rigidbody* body = c->body_;
+    const Motion motion = !body ? Motion::Still : body->isKinematic() ? Motion::Kinematic : Motion::Dynamic;
+    if (layer != s.layer || trigger != s.trigger || body != s.body || motion != s.motion) s.changed = true;
+    s.layer = layer;
+    s.trigger = trigger;
+    s.body = body;
+    s.motion = motion;
     s.nextOfBody = -1;
     if (s.body) {
       int& first = bodyFirstSlot_[s.body->slot_];
@@ -211,19 +219,26 @@ void PhysicsWorld::PushBody(int slot, const Penetration& p) {
     slots_[s].shape.Translate(push);
     slotBounds_[s] = slots_[s].shape.bounds;
     slots_[s].placed = false;  // the transform moved under it
+    slots_[s].changed = true;
   }
 }
 
 // Shapes are tested where the resting pass left them; the candidate list is
 // the one found before it, which only misses pairs a push newly creates.
+// Two colliders that are just as they were at the last step met the same
+// test then, on the same shapes: its answer is whether they touched.
 void PhysicsWorld::FindTriggerPairs() {
+  const bool sameRules = !layerRulesChanged_;
+  layerRulesChanged_ = false;
   triggers_.Begin();
   for (const SlotPair& p : candidates_) {
     const Slot& a = slots_[p.a];
     const Slot& b = slots_[p.b];
     if (!a.trigger && !b.trigger) continue;
     if (a.body == b.body || !LayersTouch(a, b)) continue;
-    if (ShapesOverlap(a.shape, b.shape)) triggers_.Add(p.a, a.collider, p.b, b.collider);
+    const bool overlap =
+        sameRules && !a.changed && !b.changed ? triggers_.Had(p.a, p.b) : ShapesOverlap(a.shape, b.shape);
+    if (overlap) triggers_.Add(p.a, a.collider, p.b, b.collider);
   }
 }
 

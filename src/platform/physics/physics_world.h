@@ -84,6 +84,8 @@ class PhysicsWorld : public EngineModule {
     int layer = 0;
     bool trigger = false;
     Motion motion = Motion::Still;
+    // The shape or what decides its pairs differs from the last trigger pass.
+    bool changed = true;
   };
 
   static Rigidbody* FindBody(const Collider* c);
@@ -110,6 +112,7 @@ class PhysicsWorld : public EngineModule {
   Vector3 gravity_{0, -9.81f, 0};
   bool queriesHitTriggers_ = true;
   uint32_t ignoredLayers_[LayerMask::kLayerCount] = {};
+  bool layerRulesChanged_ = true;
 
   std::vector<Slot> slots_;
   std::vector<int> freeSlots_;

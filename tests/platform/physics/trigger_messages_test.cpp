@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "physics_test_helpers.h"
 #include "platform/physics/physics_world.h"
 
@@ -7,7 +9,7 @@ namespace {
 using namespace PhysicsTest;
 
 // A trigger zone and a kinematic ball beside it.
-struct PhysicsTriggers : ::testing::Test {
+struct TriggerScene {
   Engine engine;
   GameObject* zone = MakeBox("Zone", {0, 0, 0}, Vector3(2), true);
   GameObject* ball = MakeSphere("Ball", {5, 0, 0}, 0.5f);
@@ -17,6 +19,7 @@ struct PhysicsTriggers : ::testing::Test {
 
   void MoveBallIn() { ball->transform()->SetPosition({0.5f, 0, 0}); }
 };
+struct PhysicsTriggers : ::testing::Test, TriggerScene {};
 }  // namespace
 
 TEST_F(PhysicsTriggers, EnterOnceThenStayOnBothObjects) {
@@ -180,4 +183,42 @@ TEST_F(PhysicsTriggers, TriggerOnAChildMovesWithTheParentBody) {
   Steps(engine, 1);
   EXPECT_EQ(partLog->Count("Enter:Wall"), 1);
   (void)wall;
+}
+
+// Neither collider moves, so the pair keeps last step's answer only until
+// something else that decides it changes; undoing the change enters again.
+TEST(PhysicsTriggersStill, PairsFollowChangedRules) {
+  const struct {
+    const char* what;
+    std::function<void(TriggerScene&)> change, undo;
+  } cases[] = {
+      {"ignored layers",
+       [](TriggerScene& t) {
+         t.ball->SetLayer(9);
+         t.engine.Module<PhysicsWorld>().IgnoreLayerCollision(9, 0);
+       },
+       [](TriggerScene& t) { t.engine.Module<PhysicsWorld>().IgnoreLayerCollision(9, 0, false); }},
+      {"layer of one side",
+       [](TriggerScene& t) {
+         t.engine.Module<PhysicsWorld>().IgnoreLayerCollision(9, 0);
+         t.ball->SetLayer(9);
+       },
+       [](TriggerScene& t) { t.ball->SetLayer(0); }},
+      {"trigger turned solid", [](TriggerScene& t) { t.zone->GetComponent<BoxCollider>()->SetIsTrigger(false); },
+       [](TriggerScene& t) { t.zone->GetComponent<BoxCollider>()->SetIsTrigger(true); }},
+      {"shape moved off its object", [](TriggerScene& t) { t.zone->GetComponent<BoxCollider>()->SetCenter({-3, 0, 0}); },
+       [](TriggerScene& t) { t.zone->GetComponent<BoxCollider>()->SetCenter({0, 0, 0}); }},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TriggerScene t;
+    t.MoveBallIn();
+    Steps(t.engine, 2);
+    c.change(t);
+    Steps(t.engine, 2);
+    c.undo(t);
+    Steps(t.engine, 2);
+    EXPECT_EQ(t.zoneLog->log,
+              (std::vector<std::string>{"Enter:Ball", "Stay:Ball", "Exit:Ball", "Enter:Ball", "Stay:Ball"}));
+  }
 }
