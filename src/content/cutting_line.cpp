@@ -213,7 +213,7 @@ void BuildCollector(Platform::Scene& scene, PipeRigControl* chute) {
   taker->coinSecondRotationVector = {90, 0, 90};
   taker->pipeRigControl = chute;
   // A tray under the rope that reads as the collector's mouth.
-  AddMesh(root, "Tray", {MeshKind::Box, {0, 0.07f, -0.05f}, {kLineLength + 0.2f, 0.02f, 0.3f}, {0, 0, 0},
+  AddMesh(root, "Tray", {MeshKind::Box, {0, 0.07f, -0.02f}, {kLineLength + 0.2f, 0.025f, 0.12f}, {0, 0, 0},
                          Palette::kFloor});
 }
 
@@ -233,7 +233,7 @@ void AddSizeDecorations(GameObject* root, CylinderSetter* setter) {
     const Vector3 centre{kGridOrigin.x + kGridXInterval * (n - 1) * 0.5f,
                          kGridOrigin.y + kGridYInterval * (n - 1) * 0.5f, kGridOrigin.z - 0.03f};
     GameObject* panel = AddMesh(root, "Panel" + std::to_string(k),
-                                {MeshKind::Box, centre, {width, height, 0.02f}, {0, 0, 0}, {0.12f, 0.20f, 0.24f}});
+                                {MeshKind::Box, centre, {width, height, 0.02f}, {0, 0, 0}, Palette::kGridPanel});
     GameObject* rim = AddMesh(root, "Rim" + std::to_string(k),
                               {MeshKind::Box, centre + Vector3(0, -height * 0.5f, 0.02f), {width, 0.015f, 0.06f},
                                {0, 0, 0}, Palette::kMint, {0.05f, 0.18f, 0.13f}});

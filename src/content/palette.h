@@ -9,6 +9,7 @@ using Platform::Color;
 
 inline constexpr Color kBackdrop{0.13f, 0.22f, 0.28f};
 inline constexpr Color kFloor{0.20f, 0.30f, 0.36f};
+inline constexpr Color kGridPanel{0.22f, 0.36f, 0.42f};
 inline constexpr Color kPanelDark{0.06f, 0.09f, 0.12f, 0.85f};
 inline constexpr Color kMint{0.36f, 0.90f, 0.70f};
 inline constexpr Color kGold{1.00f, 0.80f, 0.25f};
