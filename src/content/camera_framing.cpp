@@ -57,13 +57,18 @@ void CameraFraming::Start() {
       this);
 }
 
+void CameraFraming::LateUpdate() {
+  const auto* camera = GetComponent<Platform::Camera>();
+  if (camera && camera->aspect() != _framedAspect) Frame();
+}
+
 void CameraFraming::OnDestroy() { IncrementalEventController::OnExpandPlatform.UnsubscribeAll(this); }
 
 void CameraFraming::Frame() {
   auto* camera = GetComponent<Platform::Camera>();
   if (!camera) return;
-  transform()->SetPosition(
-      FramingPosition(kGridStartStep + _expansions, camera->fieldOfView, camera->aspect(), area));
+  _framedAspect = camera->aspect();
+  transform()->SetPosition(FramingPosition(kGridStartStep + _expansions, camera->fieldOfView, _framedAspect, area));
 }
 
 }  // namespace Content

@@ -5,7 +5,8 @@
 // platform grows, since the grid gains a column and a row each time.
 //
 // Owns: the count of platform expansions seen. Moves: its own transform
-// (the camera's). Listens to: IncrementalEventController::OnExpandPlatform.
+// (the camera's). Listens to: IncrementalEventController::OnExpandPlatform
+// and the camera's aspect.
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
@@ -28,10 +29,12 @@ class CameraFraming : public Platform::Component {
   void Frame();
 
   void Start() override;
+  void LateUpdate() override;  // a resized window is framed again
   void OnDestroy() override;
 
  private:
   int _expansions = 0;
+  float _framedAspect = 0;
 };
 
 }  // namespace Content

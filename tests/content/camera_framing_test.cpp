@@ -4,7 +4,11 @@
 
 #include <cmath>
 
+#include "../cutting/cutting_fixture.h"
 #include "content/cutting_line.h"
+#include "merge/incremental_event_controller.h"
+#include "platform/core/scene.h"
+#include "platform/render/camera.h"
 
 namespace Content {
 namespace {
@@ -49,6 +53,27 @@ TEST(CameraFramingTest, AWideScreenIsHeightBoundAndATallOneWidthBound) {
   const float portrait = FramingPosition(12, kFov, kPortrait).z;
   EXPECT_LE(FramingPosition(12, kFov, 16.0f / 9.0f).z, portrait);
   EXPECT_GT(FramingPosition(12, kFov, 0.2f).z, portrait);
+}
+
+class CameraFramingLineTest : public CuttingTest::CuttingFixture {};
+
+// The line's own camera starts framed for three columns and steps back once
+// per bought expansion, as a reloaded game replays its expansions.
+TEST_F(CameraFramingLineTest, TheLineCameraStepsBackWithEachExpansion) {
+  Build([](Platform::Scene& s) { BuildCuttingLine(s); });
+  Tick();
+  auto* camera = scene().FindFirst<Platform::Camera>(true);
+  ASSERT_NE(camera, nullptr);
+  auto* framing = camera->GetComponent<CameraFraming>();
+  ASSERT_NE(framing, nullptr);
+  const auto at = [&](int columns) { return FramingPosition(columns, camera->fieldOfView, camera->aspect()); };
+  EXPECT_EQ(camera->transform()->position(), at(kGridStartStep));
+  for (int k = 1; k <= kPlatformExpansions; ++k) {
+    Game::Scripts::Play::IncrementalEventController::OnExpandPlatform.Raise();
+    Tick();
+    EXPECT_EQ(camera->transform()->position(), at(kGridStartStep + k)) << k;
+  }
+  EXPECT_EQ(framing->Expansions(), kPlatformExpansions);
 }
 
 }  // namespace
