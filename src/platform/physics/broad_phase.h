@@ -53,7 +53,9 @@ void BroadPhase::PairMoving(size_t index, std::vector<SlotPair>& out, Keep& keep
     if (keep(m.slot, s.slot)) out.push_back({m.slot, s.slot});
   };
   const bool big = movingGrid_.IsBig(index);
-  if (big || !stillGrid_.Query(m.bounds, withStill)) {
+  if (big || !stillGrid_.Query(
+                 m.bounds, [&](const GridItem& s) { out.push_back({m.slot, s.slot}); },
+                 [&](const GridItem& s) { return keep(m.slot, s.slot); })) {
     for (const GridItem& s : still_)
       if (m.bounds.Intersects(s.bounds)) withStill(s);
   } else {
@@ -67,9 +69,9 @@ void BroadPhase::PairMoving(size_t index, std::vector<SlotPair>& out, Keep& keep
       if (m.bounds.Intersects(o.bounds) && keep(m.slot, o.slot)) out.push_back({m.slot, o.slot});
     }
   } else {
-    movingGrid_.Query(m.bounds, [&](const GridItem& o) {
-      if (o.slot > m.slot && keep(m.slot, o.slot)) out.push_back({m.slot, o.slot});
-    });
+    movingGrid_.Query(
+        m.bounds, [&](const GridItem& o) { out.push_back({m.slot, o.slot}); },
+        [&](const GridItem& o) { return o.slot > m.slot && keep(m.slot, o.slot); });
   }
 }
 

@@ -38,9 +38,16 @@ bool PhysicsWorld::LayersTouch(const Slot& a, const Slot& b) const {
 
 // Exactly the pairs the resting and trigger passes look at: a trigger, or one
 // dynamic body against something solid that is not.
-bool PhysicsWorld::MayTouch(const Slot& a, const Slot& b) const {
-  if (a.body == b.body || !LayersTouch(a, b)) return false;
-  return a.trigger || b.trigger || ((a.motion == Motion::Dynamic) != (b.motion == Motion::Dynamic));
+bool PhysicsWorld::MayTouch(const Pairing& a, const Pairing& b) {
+  if (a.body == b.body || (a.ignores & b.layerBit)) return false;
+  return a.trigger || b.trigger || a.dynamic != b.dynamic;
+}
+
+// A layer outside the table ignores nothing and is ignored by nothing.
+PhysicsWorld::Pairing PhysicsWorld::PairingOf(const Slot& s) const {
+  const bool known = s.layer >= 0 && s.layer < LayerMask::kLayerCount;
+  return {s.body, known ? ignoredLayers_[s.layer] : 0u, known ? 1u << s.layer : 0u, s.trigger,
+          s.motion == Motion::Dynamic};
 }
 
 // ---------------------------------------------------------------------------
@@ -66,6 +73,7 @@ void PhysicsWorld::Register(Collider* c) {
     slot = static_cast<int>(slots_.size());
     slots_.emplace_back();
     slotBounds_.emplace_back();
+    pairing_.emplace_back();
   }
   slots_[slot] = Slot{};
   slots_[slot].collider = c;
@@ -126,7 +134,7 @@ void PhysicsWorld::OnFixedStep(float dt) {
   const bool stillMoved = PlaceShapes();
   if (membershipDirty_) RebuildBroadPhase();
   broadPhase_.FindPairs(slotBounds_, stillMoved, candidates_,
-                        [this](int a, int b) { return MayTouch(slots_[a], slots_[b]); });
+                        [this](int a, int b) { return MayTouch(pairing_[a], pairing_[b]); });
   ResolveRestingContacts();
   FindTriggerPairs();
   CollectMessages();
@@ -176,6 +184,7 @@ bool PhysicsWorld::PlaceShapes() {
       first = static_cast<int>(i);
     }
     slotBounds_[i] = s.shape.bounds;
+    pairing_[i] = PairingOf(s);
   }
   return stillMoved;
 }

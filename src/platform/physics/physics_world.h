@@ -96,7 +96,17 @@ class PhysicsWorld : public EngineModule {
   bool PlaceShapes();
   void RebuildBroadPhase();
   bool LayersTouch(const Slot& a, const Slot& b) const;
-  bool MayTouch(const Slot& a, const Slot& b) const;
+  // What the broad phase needs to drop a pair, packed so that a crowd of
+  // candidates stays in cache.
+  struct Pairing {
+    const Rigidbody* body = nullptr;
+    uint32_t ignores = 0;   // layers this one ignores
+    uint32_t layerBit = 0;  // its own layer
+    bool trigger = false;
+    bool dynamic = false;
+  };
+  Pairing PairingOf(const Slot& s) const;
+  static bool MayTouch(const Pairing& a, const Pairing& b);
   void ResolveRestingContacts();
   void PushBody(int slot, const Penetration& p);
   void FindTriggerPairs();
@@ -117,6 +127,7 @@ class PhysicsWorld : public EngineModule {
   std::vector<Slot> slots_;
   std::vector<int> freeSlots_;
   std::vector<Bounds> slotBounds_;
+  std::vector<Pairing> pairing_;  // by slot, as of this step's placing
   std::vector<Rigidbody*> bodies_;
   std::vector<int> bodyFirstSlot_;  // by body index
   bool membershipDirty_ = true;

@@ -23,7 +23,13 @@ class UniformGrid {
   // Calls visit(item) for every filed item whose bounds overlap b. Returns
   // false, visiting nothing, when b is too large to look up by cells.
   template <class F>
-  bool Query(const Bounds& b, F&& visit) const;
+  bool Query(const Bounds& b, F&& visit) const {
+    return Query(b, visit, [](const GridItem&) { return true; });
+  }
+  // The same for the items wanted(item) accepts, asked first: a crowd of
+  // items the caller does not want costs no overlap test.
+  template <class F, class Want>
+  bool Query(const Bounds& b, F&& visit, Want&& wanted) const;
   // Indices (into the items given to Build) of the items left out of the grid.
   const std::vector<int>& big() const { return big_; }
   bool IsBig(size_t index) const { return filed_[index] == 0; }
@@ -58,8 +64,8 @@ inline int UniformGrid::FloorToInt(float x) {
   return i - (x < static_cast<float>(i));
 }
 
-template <class F>
-bool UniformGrid::Query(const Bounds& b, F&& visit) const {
+template <class F, class Want>
+bool UniformGrid::Query(const Bounds& b, F&& visit, Want&& wanted) const {
   if (entries_.empty()) return true;
   CellRange r;
   if (!Cells(b, r)) return false;
@@ -68,7 +74,7 @@ bool UniformGrid::Query(const Bounds& b, F&& visit) const {
       const uint32_t bucket = Bucket(u, v);
       for (uint32_t k = bucketStart_[bucket]; k < bucketStart_[bucket + 1]; ++k) {
         const GridItem& e = entries_[k];
-        if (!b.Intersects(e.bounds)) continue;
+        if (!wanted(e) || !b.Intersects(e.bounds)) continue;
         // A pair shares several cells: it counts in the one holding the low
         // corner of the overlap (this also skips hash neighbours).
         if (FloorToInt(std::max(b.min[axis_[0]], e.bounds.min[axis_[0]]) * invCellSize_) != u ||
