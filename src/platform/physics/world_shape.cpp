@@ -69,8 +69,16 @@ bool SphereBoxContact(const WorldShape& sphere, const WorldShape& box, float mar
   return true;
 }
 
+// Axes exactly the world's: every product in the axis tests is then exact.
+bool SquareToWorld(const WorldShape& box) {
+  return box.axis[0] == Vector3(1, 0, 0) && box.axis[1] == Vector3(0, 1, 0) && box.axis[2] == Vector3(0, 0, 1);
+}
+
 // Separating axis test over the 15 axes of two boxes; the shallowest axis is
-// the push direction.
+// the push direction. Two boxes square to the world have the same three face
+// axes, and each edge axis is one of them (up to sign, which the test drops)
+// with the same overlap, exactly, that never wins a tie: the first three
+// decide it all.
 bool BoxesContact(const WorldShape& a, const WorldShape& b, float margin, Penetration& out) {
   const Vector3 d = a.center - b.center;
   float bestOverlap = std::numeric_limits<float>::max();
@@ -92,11 +100,13 @@ bool BoxesContact(const WorldShape& a, const WorldShape& b, float margin, Penetr
   };
   for (int i = 0; i < 3; ++i)
     if (!test(a.axis[i], 0)) return false;
-  for (int i = 0; i < 3; ++i)
-    if (!test(b.axis[i], 0)) return false;
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      if (!test(glm::cross(a.axis[i], b.axis[j]), kEdgeAxisBias)) return false;
+  if (!(SquareToWorld(a) && SquareToWorld(b))) {
+    for (int i = 0; i < 3; ++i)
+      if (!test(b.axis[i], 0)) return false;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        if (!test(glm::cross(a.axis[i], b.axis[j]), kEdgeAxisBias)) return false;
+  }
   out.normal = bestAxis;
   out.depth = bestOverlap - margin;
   return true;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace {
@@ -108,5 +110,38 @@ TEST(PhysicsWorldShape, RayMissesBehindBeyondAndFromInside) {
     ASSERT_TRUE(RayHitsShape({0, 0, 0}, {1, 0, 0}, 4.5f, *s, h));
     EXPECT_NEAR(h.distance, 4.5f, 1e-4f);
     ExpectNear(h.normal, {-1, 0, 0});
+  }
+}
+
+// Boxes square to the world skip the edge axes; the same boxes with their
+// axes flipped take every axis, and must agree to the bit.
+TEST(PhysicsWorldShape, SquareBoxesAgreeWithTheFullAxisTest) {
+  uint32_t seed = 11;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  auto flipped = [](WorldShape s) {
+    for (Vector3& axis : s.axis) axis = -axis;
+    return s;
+  };
+  for (int i = 0; i < 2000; ++i) {
+    const float margin = i % 2 ? 0.01f : 0.0f;
+    // Sizes and gaps on a coarse lattice make exact touching common.
+    auto coarse = [&](float range) { return std::round(next() * range * 8) / 8 + 0.01f * (i % 3 == 0); };
+    const WorldShape a = WorldShape::Box(Place({coarse(2), coarse(2), coarse(2)}), Vector3(0),
+                                         {coarse(1) + 0.125f, coarse(1) + 0.125f, coarse(1) + 0.125f});
+    const WorldShape b = WorldShape::Box(Place({coarse(2), coarse(2), coarse(2)}), Vector3(0),
+                                         {coarse(1) + 0.125f, coarse(1) + 0.125f, coarse(1) + 0.125f});
+    Penetration fast, full;
+    const bool hit = ShapesContact(a, b, margin, fast);
+    ASSERT_EQ(hit, ShapesContact(flipped(a), flipped(b), margin, full)) << i;
+    if (!hit) continue;
+    EXPECT_EQ(fast.depth, full.depth) << i;
+    const Vector3 d = a.center - b.center;
+    // A zero offset keeps the sign of the axis it was tested on.
+    if (d.x != 0 && d.y != 0 && d.z != 0) {
+      EXPECT_EQ(fast.normal, full.normal) << i;
+    }
   }
 }
