@@ -14,12 +14,13 @@ measure() {  # prints "wall_seconds peak_kb" of one run of the command
 # A mid-game grid: two hours of greedy play first, then the hour measured.
 "$BIN" sim --data "$WORK/mid" --seed 1 --bot greedy --hours 2 >/dev/null
 cp -r "$WORK/mid" "$WORK/base"
-best=""
-for run in 1 2 3; do
-  rm -rf "$WORK/run" && cp -r "$WORK/base" "$WORK/run"
-  read -r wall kb < <(measure "$BIN" sim --data "$WORK/run" --seed "$run" --bot greedy --hours 1)
-  echo "greedy hour, run $run: ${wall} s wall, $((kb / 1024)) MB peak, $(python3 -c "print(round(3600/max($wall,0.001)))")x real time"
-done
+hour() {  # label, data dir
+  read -r wall kb < <(measure "$BIN" sim --data "$2" --seed 3 --bot greedy --hours 1)
+  echo "$1: ${wall} s wall, $((kb / 1024)) MB peak, $(python3 -c "print(round(3600/max($wall,0.001)))")x real time"
+}
+hour "greedy first hour (fresh start)" "$WORK/fresh"
+rm -rf "$WORK/run" && cp -r "$WORK/base" "$WORK/run"
+hour "greedy hour on a mid-game grid (after two hours)" "$WORK/run"
 
 echo "wait 0.1" > "$WORK/start.sm"
 for run in 1 2 3; do
