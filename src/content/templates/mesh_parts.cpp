@@ -12,14 +12,14 @@ Platform::GameObject* AddEmpty(Platform::GameObject* parent, std::string name, c
   return go;
 }
 
-Platform::GameObject* AddMesh(Platform::GameObject* parent, std::string name, const MeshSpec& spec) {
-  Platform::GameObject* go = AddEmpty(parent, std::move(name), spec.position);
-  go->transform()->SetLocalScale(spec.scale);
-  go->transform()->SetLocalEulerAngles(spec.euler);
+Platform::GameObject* AddMesh(Platform::GameObject* parent, std::string name, const MeshSpec& part) {
+  Platform::GameObject* go = AddEmpty(parent, std::move(name), part.position);
+  go->transform()->SetLocalScale(part.scale);
+  go->transform()->SetLocalEulerAngles(part.euler);
   auto* renderer = go->AddComponent<Platform::MeshRenderer>();
-  renderer->mesh = spec.kind;
-  renderer->material.color = spec.color;
-  renderer->material.emissionColor = spec.emission;
+  renderer->mesh = part.kind;
+  renderer->material.color = part.color;
+  renderer->material.emissionColor = part.emission;
   return go;
 }
 

@@ -22,7 +22,7 @@ struct MeshSpec {
 };
 
 // A child object drawing one primitive (local placement).
-Platform::GameObject* AddMesh(Platform::GameObject* parent, std::string name, const MeshSpec& spec);
+Platform::GameObject* AddMesh(Platform::GameObject* parent, std::string name, const MeshSpec& part);
 // A child with no components at a local position.
 Platform::GameObject* AddEmpty(Platform::GameObject* parent, std::string name,
                                const Platform::Vector3& localPosition = {0, 0, 0});

@@ -37,10 +37,10 @@ std::string WithThousands(const std::string& fixed) {
   return out + fixed.substr(dot);
 }
 
-int Precision(std::string_view spec, int fallback) {
-  if (spec.size() <= 1) return fallback;
+int Precision(std::string_view format, int fallback) {
+  if (format.size() <= 1) return fallback;
   int n = 0;
-  for (char c : spec.substr(1)) {
+  for (char c : format.substr(1)) {
     if (!std::isdigit(static_cast<unsigned char>(c))) return -1;
     n = n * 10 + (c - '0');
     if (n > 30) return -1;
