@@ -2,6 +2,7 @@
 // A run of the cutting scene's merge and upgrade pieces over a temporary
 // data directory: restarting keeps the stores, as a real restart would.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -35,7 +36,9 @@ class MergeFixture : public ::testing::Test {
   void SetUp() override {
     TovmarGame::Utilities::AbbreviationUtility::SetDecimalSeparator('.');
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("slicemint-merge-" + std::string(info->test_suite_name()) + "-" + info->name());
+    // Per test and process: several builds may run the suite at the same time.
+    dir_ = fs::temp_directory_path() / ("slicemint-merge-" + std::string(info->test_suite_name()) + "-" + info->name() +
+                                        "-" + std::to_string(::getpid()));
     fs::remove_all(dir_);
   }
   void TearDown() override {

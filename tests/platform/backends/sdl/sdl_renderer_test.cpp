@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <imgui.h>
 
 #include <cstdlib>
@@ -159,7 +160,8 @@ TEST_F(SdlRendererTest, TheAdvertisementCardTakesClicksAndOffersSkipThenClose) {
 
 TEST_F(SdlRendererTest, SavesThePictureAsAPng) {
   Draw();
-  const auto path = std::filesystem::temp_directory_path() / "slicemint_sdl_renderer_test.png";
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("slicemint_sdl_renderer_test-" + std::to_string(::getpid()) + ".png");
   std::string error;
   ASSERT_TRUE(target->SavePng(path.string(), error)) << error;
   EXPECT_GT(std::filesystem::file_size(path), 100u);
