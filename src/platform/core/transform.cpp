@@ -37,8 +37,18 @@ const Matrix4& Transform::localToWorldMatrix() const {
                     glm::scale(Matrix4(1.0f), localScale_);
     world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
     dirty_ = false;
+    inverseValid_ = false;
   }
   return world_;
+}
+
+const Matrix4& Transform::worldToLocalMatrix() const {
+  const Matrix4& world = localToWorldMatrix();  // brings the world matrix up to date first
+  if (!inverseValid_) {
+    worldInverse_ = glm::inverse(world);
+    inverseValid_ = true;
+  }
+  return worldInverse_;
 }
 
 Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
@@ -64,7 +74,7 @@ Vector3 Transform::TransformPoint(const Vector3& p) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-  return Vector3(glm::inverse(localToWorldMatrix()) * Vector4(p, 1.0f));
+  return Vector3(worldToLocalMatrix() * Vector4(p, 1.0f));
 }
 
 void Transform::Rotate(const Vector3& eulerDegrees) {

@@ -38,7 +38,9 @@ class Transform {
   void SetEulerAngles(const Vector3& degrees) { SetRotation(EulerToQuaternion(degrees)); }
   Vector3 lossyScale() const;
   const Matrix4& localToWorldMatrix() const;
-  Matrix4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  // Cached like the world matrix: world-space setters and tweens ask for it
+  // every frame.
+  const Matrix4& worldToLocalMatrix() const;
 
   Vector3 forward() const { return rotation() * kForward; }
   Vector3 up() const { return rotation() * kUp; }
@@ -78,7 +80,9 @@ class Transform {
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};
   mutable Matrix4 world_{1.0f};
+  mutable Matrix4 worldInverse_{1.0f};
   mutable bool dirty_ = true;
+  mutable bool inverseValid_ = false;
 };
 
 }  // namespace Platform
