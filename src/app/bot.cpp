@@ -31,9 +31,7 @@ Platform::UI::RectTransform* Element(const std::string& name) {
 // A button a player could press right now.
 bool Pressable(const std::string& name) {
   Platform::UI::RectTransform* rect = Element(name);
-  if (!rect || !rect->gameObject()->activeInHierarchy()) return false;
-  auto* selectable = rect->gameObject()->GetComponent<Platform::UI::Selectable>();
-  return selectable && selectable->IsInteractable();
+  return rect && rect->GetComponent<Platform::UI::Selectable>() && Platform::UI::IsInteractable(rect);
 }
 
 // The cheapest upgrade whose buy button can be pressed, or "".

@@ -33,14 +33,13 @@ ordered_json UiElements() {
   Platform::UI::FindAllNamed(named);
   ordered_json list = ordered_json::array();
   for (auto* rect : named) {
-    Platform::GameObject* go = rect->gameObject();
-    auto* selectable = go->GetComponent<Platform::UI::Selectable>();
-    std::string text;
-    if (auto* t = go->GetComponentInChildren<Platform::UI::Text>(true)) text = t->text;
+    // Only what a player can press counts as interactable, not labels.
+    const auto* selectable = rect->GetComponent<Platform::UI::Selectable>();
+    const bool pressable = selectable && selectable->IsInteractable();
     list.push_back({{"name", rect->automationName},
-                    {"visible", go->activeInHierarchy()},
-                    {"interactable", selectable ? selectable->IsInteractable() : false},
-                    {"text", text}});
+                    {"visible", Platform::UI::IsVisible(rect)},
+                    {"interactable", pressable},
+                    {"text", Platform::UI::TextOf(rect)}});
   }
   return list;
 }
