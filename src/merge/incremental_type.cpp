@@ -1,17 +1,9 @@
 #include "merge/incremental_type.h"
 
+#include "framework/utilities/enum_reflection.h"
+
 namespace Game::Scripts::Play {
 
-std::string IncrementalTypeName(IncrementalType type) {
-  switch (type) {
-    case IncrementalType::Speed:
-      return "Speed";
-    case IncrementalType::AddCoin:
-      return "AddCoin";
-    case IncrementalType::ExpandPlatform:
-      return "ExpandPlatform";
-  }
-  return std::to_string(static_cast<int32_t>(type));
-}
+std::string IncrementalTypeName(IncrementalType type) { return TovmarGame::Utilities::EnumText(type); }
 
 }  // namespace Game::Scripts::Play
