@@ -4,6 +4,8 @@
 // after a restart.
 #include <gtest/gtest.h>
 
+#include "content/game_scene_fixture.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -36,34 +38,16 @@ using namespace Game::Scripts::Play;
 namespace fs = std::filesystem;
 constexpr float kFrame = 1.0f / 60;
 
-class CuttingLoopTest : public ::testing::Test {
+class CuttingLoopTest : public GameSceneFixture {
  protected:
-  void TearDown() override {
-    engine_.reset();
-    fs::remove_all(dir_);
-  }
-  // A run over the data directory, past the grid's start-up re-creation.
-  void Run() {
-    engine_.reset();
-    engine_ = std::make_unique<Platform::Engine>();
-    engine_->Module<Platform::ProgressStores>().Open(Platform::DataDirectory::At(dir_));
-    engine_->Module<Platform::InputModule>().SetTouchSupported(true);
-    auto& loader = engine_->Module<Platform::SceneLoader>();
-    Content::RegisterScenes(loader.registry());
-    loader.LoadScene(Content::kGameScene);
-    for (int i = 0; i < 30; ++i) engine_->Tick(kFrame);
-  }
+  // Past the grid's start-up re-creation.
+  void Run() { GameSceneFixture::Run({.frames = 30, .touchScreen = true}); }
   std::vector<int> PipeLevels() {
     std::vector<int> levels;
     for (const auto& pipe : SlotGridGenerator::Instance()->coinWrapperSpawner->addedPipes)
       levels.push_back(pipe->coinIndex);
     return levels;
   }
-
-  // A directory of its own: ctest runs the cases of one suite side by side.
-  Platform::Testing::TempDataDir temp_;
-  fs::path dir_ = temp_.path();
-  std::unique_ptr<Platform::Engine> engine_;
 };
 
 TEST_F(CuttingLoopTest, TapsTurnCoinsIntoMoneyAndTheLineComesBack) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "content/game_scene_fixture.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -23,28 +25,10 @@ using Game::Scripts::Play::DiamondController;
 using TovmarGame::Managers::LevelManager;
 namespace fs = std::filesystem;
 
-class GameSceneTest : public ::testing::Test {
+class GameSceneTest : public GameSceneFixture {
  protected:
-  void TearDown() override {
-    engine_.reset();
-    fs::remove_all(dir_);
-  }
-  // A run over the data directory: the game scene loaded and a few frames
-  // played. Dropping the engine without a flush is a killed process.
-  void Run(std::string_view remoteJson = "{}") {
-    engine_.reset();
-    engine_ = std::make_unique<Platform::Engine>();
-    Platform::RemoteConfig::Current().LoadText(remoteJson);
-    engine_->Module<Platform::ProgressStores>().Open(Platform::DataDirectory::At(dir_));
-    auto& loader = engine_->Module<Platform::SceneLoader>();
-    Content::RegisterScenes(loader.registry());
-    loader.LoadScene(Content::kGameScene);
-    for (int i = 0; i < 5; ++i) engine_->Tick(1.0f / 60);
-  }
-  // A directory of its own: ctest runs the cases of one suite side by side.
-  Platform::Testing::TempDataDir temp_;
-  fs::path dir_ = temp_.path();
-  std::unique_ptr<Platform::Engine> engine_;
+  // The game scene loaded and a few frames played.
+  void Run(std::string_view remoteJson = "{}") { GameSceneFixture::Run({.frames = 5, .remoteJson = remoteJson}); }
 };
 
 TEST_F(GameSceneTest, StartsOnTheFirstLevelAndKeepsTheMoneyAcrossARestart) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "content/game_scene_fixture.h"
+
 #include <fstream>
 #include <memory>
 #include <string>
@@ -34,22 +36,9 @@ namespace {
 using TovmarGame::Managers::LevelManager;
 
 // The whole game scene over a fresh data directory.
-class GameUITest : public ::testing::Test {
+class GameUITest : public GameSceneFixture {
  protected:
-  void Run() {
-    engine_.reset();
-    engine_ = std::make_unique<Platform::Engine>();
-    Platform::RemoteConfig::Current().LoadText("{}");
-    engine_->Module<Platform::ProgressStores>().Open(Platform::DataDirectory::At(dir_.path()));
-    engine_->Module<Platform::AnalyticsSink>().Open(dir_.path());
-    auto& loader = engine_->Module<Platform::SceneLoader>();
-    Content::RegisterScenes(loader.registry());
-    loader.LoadScene(Content::kGameScene);
-    Frames(5);
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) engine_->Tick(1.0f / 60);
-  }
+  void Run() { GameSceneFixture::Run({.frames = 5, .analytics = true}); }
   static Platform::UI::RectTransform* Element(std::string_view name) {
     Platform::UI::RectTransform* element = Platform::UI::FindByAutomationName(name);
     EXPECT_NE(element, nullptr) << name;
@@ -77,7 +66,7 @@ class GameUITest : public ::testing::Test {
   }
   using Names = std::vector<std::string>;
   std::vector<nlohmann::ordered_json> MainLines() const {
-    std::ifstream in(dir_.path() / Platform::AnalyticsSink::kFileName);
+    std::ifstream in(dir_ / Platform::AnalyticsSink::kFileName);
     std::vector<nlohmann::ordered_json> out;
     std::string line;
     while (std::getline(in, line)) {
@@ -86,9 +75,6 @@ class GameUITest : public ::testing::Test {
     }
     return out;
   }
-
-  Platform::Testing::TempDataDir dir_;
-  std::unique_ptr<Platform::Engine> engine_;
 };
 
 TEST_F(GameUITest, EveryLoadedLevelIsReportedWithItsDisplayedNumber) {

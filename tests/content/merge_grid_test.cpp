@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "content/game_scene_fixture.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,26 +31,10 @@ namespace {
 using namespace Game::Scripts::Play;
 namespace fs = std::filesystem;
 
-class MergeGridContentTest : public ::testing::Test {
+class MergeGridContentTest : public GameSceneFixture {
  protected:
-  void TearDown() override {
-    engine_.reset();
-    fs::remove_all(dir_);
-  }
-  // A run of the game scene over the data directory, past the start-up
-  // replay and re-creation.
-  void Run() {
-    engine_.reset();
-    engine_ = std::make_unique<Platform::Engine>();
-    engine_->Module<Platform::ProgressStores>().Open(Platform::DataDirectory::At(dir_));
-    auto& loader = engine_->Module<Platform::SceneLoader>();
-    Content::RegisterScenes(loader.registry());
-    loader.LoadScene(Content::kGameScene);
-    Frames(30);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_->Tick(1.0f / 60);
-  }
+  // Past the start-up replay and re-creation.
+  void Run() { GameSceneFixture::Run({.frames = 30}); }
   static Platform::UI::RectTransform* Element(std::string_view name) {
     return Platform::UI::FindByAutomationName(name);
   }
@@ -71,11 +57,6 @@ class MergeGridContentTest : public ::testing::Test {
       if (b->type == type) return b;
     return nullptr;
   }
-
-  // A directory of its own: ctest runs the cases of one suite side by side.
-  Platform::Testing::TempDataDir temp_;
-  fs::path dir_ = temp_.path();
-  std::unique_ptr<Platform::Engine> engine_;
 };
 
 TEST_F(MergeGridContentTest, EveryButtonCarriesItsAutomationName) {
