@@ -1,6 +1,9 @@
 // What the game does after every coin: one preference float written and the
-// store flushed. Goal: median <= 30 us, p99 <= 300 us on a desktop disk.
-// Per-iteration times are taken by hand to report percentiles.
+// store flushed. Goal: median <= 30 us, p99 <= 300 us on a desktop disk, and
+// no flush of 20,000 over 2 ms (the log's checkpoints run on their own
+// thread). Per-iteration times are taken by hand to report percentiles.
+// The NoCheckpoints variant never checkpoints at all: what it still shows
+// over 2 ms is the machine (a busy disk, a preempted thread), not the store.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -32,6 +35,7 @@ void ReportPercentiles(benchmark::State& state, std::vector<double>& us) {
   state.counters["median_us"] = us[us.size() / 2];
   state.counters["p99_us"] = us[us.size() * 99 / 100];
   state.counters["max_us"] = us.back();
+  state.counters["over_2ms"] = static_cast<double>(us.end() - std::upper_bound(us.begin(), us.end(), 2000.0));
 }
 
 template <class Step>
@@ -48,10 +52,16 @@ void TimeEach(benchmark::State& state, Step&& step) {
   ReportPercentiles(state, us);
 }
 
-void BM_SetFloatAndFlush(benchmark::State& state) {
+void SetFloatAndFlush(benchmark::State& state, bool checkpoints) {
   TempDir dir;
   Platform::ProgressDatabase db;
   db.Open(dir.path / "progress.db", Platform::DatabaseMode::ReadWrite);
+  Platform::WalCheckpointer* checkpointer = db.checkpointer();
+  if (!checkpointer) {
+    state.SkipWithError("no background checkpointer");
+    return;
+  }
+  if (!checkpoints) checkpointer->Close();
   Platform::PreferenceStore prefs(db);
   for (int i = 0; i < 200; ++i) prefs.SetInt("added items " + std::to_string(i) + "unit", i);
   prefs.Save();
@@ -61,8 +71,14 @@ void BM_SetFloatAndFlush(benchmark::State& state) {
     prefs.SetFloat("diamondprice", money);
     prefs.Save();
   });
+  if (checkpoints) state.counters["checkpoints"] = checkpointer->checkpoints();
 }
+
+void BM_SetFloatAndFlush(benchmark::State& state) { SetFloatAndFlush(state, true); }
 BENCHMARK(BM_SetFloatAndFlush)->UseManualTime()->Iterations(20000);
+
+void BM_SetFloatAndFlushNoCheckpoints(benchmark::State& state) { SetFloatAndFlush(state, false); }
+BENCHMARK(BM_SetFloatAndFlushNoCheckpoints)->UseManualTime()->Iterations(20000);
 
 void BM_SaveFileWrite(benchmark::State& state) {
   TempDir dir;

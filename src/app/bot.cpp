@@ -34,6 +34,14 @@ bool Pressable(const std::string& name) {
   return rect && rect->GetComponent<Platform::UI::Selectable>() && Platform::UI::IsInteractable(rect);
 }
 
+// The reward button of the open pop-up, if one is open. Every pop-up names
+// its buttons alike, so this asks afresh (the shown one wins) instead of
+// keeping what it found.
+bool PopUpOpen() {
+  Platform::UI::RectTransform* reward = Platform::UI::FindByAutomationName("popup.reward");
+  return reward && Platform::UI::IsInteractable(reward);
+}
+
 // The cheapest upgrade whose buy button can be pressed, or "".
 std::string CheapestUpgrade() {
   std::string best;
@@ -48,9 +56,11 @@ std::string CheapestUpgrade() {
   return best;
 }
 
-// Taps the play area four times a second; twice a second it merges when it
-// can, else buys the cheapest upgrade it can afford (a coin is the add-coin
-// upgrade). Every press goes through the interface, as a player's would.
+// Taps the play area four times a second; twice a second it takes the
+// offer of an open pop-up (a free boost for an advertisement), else merges
+// when it can, else buys the cheapest upgrade it can afford (a coin is the
+// add-coin upgrade). Every press goes through the interface, as a player's
+// would.
 void PlayGreedy(GameSession& session, double hours) {
   auto& input = session.engine().Module<ScriptedInput>();
   const int fps = session.options().fps;
@@ -59,7 +69,9 @@ void PlayGreedy(GameSession& session, double hours) {
   const int64_t decideEvery = std::max(1, fps / 2);
   for (int64_t f = 0; f < frames; ++f) {
     if (f % decideEvery == decideEvery / 2) {
-      if (Pressable("merge.buy")) {
+      if (PopUpOpen()) {
+        input.Click("popup.reward");
+      } else if (Pressable("merge.buy")) {
         input.Click("merge.buy");
       } else if (std::string upgrade = CheapestUpgrade(); !upgrade.empty()) {
         input.Click(upgrade);

@@ -1,15 +1,18 @@
 #include "app/game_session.h"
 
+#include "content/idle_demo_layout.h"
 #include "content/scenes.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
+#include "platform/scenes/assets_locator.h"
 #include "platform/scenes/resource_store.h"
 #include "platform/scenes/scene_loader.h"
 #include "platform/services/ad_network.h"
 #include "platform/services/analytics_sink.h"
 #include "platform/services/data_directory.h"
+#include "platform/services/device_info.h"
 #include "platform/services/progress_stores.h"
 #include "platform/services/remote_config.h"
 
@@ -26,6 +29,25 @@ bool GameSession::Start(std::string& error) {
   if (options_.seed) Random::InitState(*options_.seed);
   if (options_.now) Time::SetLocalClock(*options_.now);
 
+  SceneLoader& loader = engine_->Module<SceneLoader>();
+  Content::RegisterScenes(loader.registry());
+  int firstScene = Content::kSplashScene;
+  if (!options_.scene.empty()) {
+    const SceneEntry* entry = loader.registry().FindByName(options_.scene);
+    // Only scenes meant to be started on their own; the game scene needs the splash.
+    if (!entry || entry->buildIndex != Content::IdleDemo::kSceneIndex) {
+      error = "--scene: unknown scene '" + options_.scene + "' (known: " + Content::IdleDemo::kSceneName + ")";
+      return false;
+    }
+    firstScene = entry->buildIndex;
+  }
+
+  // Without its assets the game cannot start; that is known before any
+  // store is made.
+  const auto assets = FindAssets(error);
+  if (!assets) return false;
+  engine_->Module<ResourceStore>().SetAssetsDirectory(*assets);
+
   const DataDirectory dir = DataDirectory::At(options_.dataDir);
   std::string dirError;
   if (!dir.EnsureExists(&dirError)) {
@@ -40,14 +62,22 @@ bool GameSession::Start(std::string& error) {
   engine_->Module<ProgressStores>().Open(dir);
   engine_->Module<AnalyticsSink>().Open(dir.path());
   engine_->Module<AdNetwork>().SetPolicy(options_.adPolicy);
+  engine_->Module<DeviceInfo>().SetDeveloperMode(options_.developerMode);
 
-  SceneLoader& loader = engine_->Module<SceneLoader>();
-  Content::RegisterScenes(loader.registry());
-  loader.LoadScene(Content::kSplashScene);
+  loader.LoadScene(firstScene);
   return true;
 }
 
-void GameSession::Frame() { engine_->Tick(frameSeconds()); }
+std::optional<std::filesystem::path> GameSession::FindAssets(std::string& error) {
+  Platform::AssetsLookup lookup = Platform::AssetsLocator::LocateForThisProcess(Content::kAssetsMarker);
+  if (!lookup.found) error = lookup.error;
+  return lookup.found;
+}
+
+void GameSession::Frame() {
+  engine_->Tick(frameSeconds());
+  if (afterFrame_) afterFrame_(*this);
+}
 
 void GameSession::Frames(int64_t count) {
   for (int64_t i = 0; i < count; ++i) Frame();

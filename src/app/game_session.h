@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,11 @@ struct SessionOptions {
   int screenWidth = 1080;
   int screenHeight = 1920;
   bool headless = true;
+  // `--dev`: this machine is a developer device for the run (money keys,
+  // the developer panel's button).
+  bool developerMode = false;
+  // A scene to start in instead of the splash ("idle-demo"); empty: the game.
+  std::string scene;
 };
 
 class GameSession {
@@ -35,13 +41,20 @@ class GameSession {
   explicit GameSession(SessionOptions options);
   ~GameSession();
 
-  // Opens the stores and services and loads the splash scene. False with a
-  // one-line reason for bad input (an unreadable remote-config file).
+  // Opens the stores and services and loads the splash scene (or the scene
+  // asked for). False with a one-line reason for bad input (an unreadable
+  // remote-config file, a scene the build does not have), before any
+  // store is opened.
   bool Start(std::string& error);
+  // The game's assets folder for this process (see AssetsLocator), or null
+  // with the line that says where it looked.
+  static std::optional<std::filesystem::path> FindAssets(std::string& error);
 
   // One frame of 1/fps real seconds.
   void Frame();
   void Frames(int64_t count);
+  // Called after every frame (the state trace); empty for none.
+  void SetAfterFrame(std::function<void(GameSession&)> hook) { afterFrame_ = std::move(hook); }
   float frameSeconds() const { return 1.0f / static_cast<float>(options_.fps); }
 
   void Pause(bool paused);  // the application loses or regains focus
@@ -55,6 +68,7 @@ class GameSession {
  private:
   SessionOptions options_;
   std::unique_ptr<Platform::Engine> engine_;
+  std::function<void(GameSession&)> afterFrame_;
 };
 
 }  // namespace App

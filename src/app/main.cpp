@@ -7,9 +7,13 @@
 #include "app/shot_command.h"
 #include "app/sim_command.h"
 #include "app/store_commands.h"
+#include "platform/core/speed_up.h"
 #include "platform/services/data_directory.h"
 
 namespace {
+
+constexpr const char* kDevHelp =
+    "Developer mode: this machine is a developer device (keys A: a million, B: leave 1; the developer panel)";
 
 std::filesystem::path DataDirOr(const std::string& given) {
   return given.empty() ? Platform::DataDirectory::Default().path() : std::filesystem::path(given);
@@ -32,15 +36,27 @@ int main(int argc, char** argv) {
   simCmd->add_option("--now", sim.nowText, "The device's local clock at start (ISO-8601)");
   simCmd->add_option("--remote-config", remoteConfig, "Remote configuration (JSON object)");
   simCmd->add_option("--ads", sim.adsText, "Ad policy: finish, skip, fail, unavailable");
-  simCmd->add_option("--fps", sim.session.fps, "Frames per second of game time (default 60)");
+  simCmd->add_option("--fps", sim.session.fps,
+                     "Frames per second (default 60). 60 is the game's own frame rate: the knife's slow-down "
+                     "and tap timing go per frame, so a lower rate plays a different game");
   simCmd->add_option("--bot", sim.bot, "A built-in player instead of a script (greedy)");
   simCmd->add_option("--hours", sim.hours, "Hours of play for the bot (default 1)");
   simCmd->add_option("--dump", sim.dumpPath, "The bot's state snapshot at the end");
+  simCmd->add_option("--trace", sim.tracePath, "Write hashes of the game state to FILE every --trace-every seconds");
+  simCmd->add_option("--trace-every", sim.traceEvery, "Seconds of play between trace lines (default 1)");
+  simCmd->add_option("--slow", sim.slow,
+                     "Leave these speed-ups off, comma-separated, or all (" + Platform::SpeedUp::Describe() +
+                         "): the same game, for comparing traces");
+  simCmd->add_flag("--draw", sim.draw, "Draw every frame offscreen, as the window would (for comparing traces)");
+  simCmd->add_flag("--dev", sim.session.developerMode, kDevHelp);
+  simCmd->add_option("--scene", sim.session.scene, "Start in this scene instead of the game (idle-demo)");
 
   App::PlayArgs play;
   CLI::App* playCmd = app.add_subcommand("play", "Play the game in a window");
   playCmd->add_option("--data", dataDir, "Data directory (default: $XDG_DATA_HOME/slicemint)");
   playCmd->add_option("--seconds", play.seconds, "Close the window after this many seconds (0: never)");
+  playCmd->add_flag("--dev", play.session.developerMode, kDevHelp);
+  playCmd->add_option("--scene", play.session.scene, "Play this scene instead of the game (idle-demo)");
 
   App::ShotArgs shot;
   CLI::App* shotCmd = app.add_subcommand("shot", "Run a script headless, then save the last frame as a PNG");
@@ -48,6 +64,8 @@ int main(int argc, char** argv) {
   shotCmd->add_option("--out", shot.outPath, "PNG file to write")->required();
   shotCmd->add_option("--script", shot.scriptPath, "Script to run first, or - for standard input");
   shotCmd->add_option("--size", shot.sizeText, "Picture size WxH (default 540x960)");
+  shotCmd->add_option("--scene", shot.session.scene, "Start in this scene instead of the game (idle-demo)");
+  shotCmd->add_flag("--dev", shot.session.developerMode, kDevHelp);
 
   std::optional<std::string> saveFileName;
   CLI::App* prefsCmd = app.add_subcommand("prefs", "Print the preference store as JSON");

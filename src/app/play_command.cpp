@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "content/sound_bank.h"
@@ -16,6 +17,8 @@
 #include "platform/backends/sdl/sdl_audio_output.h"
 #include "platform/backends/sdl/sdl_renderer.h"
 #include "platform/backends/sdl/sdl_window.h"
+#include "platform/backends/sdl/video_start.h"
+#include "platform/backends/sdl/window_geometry.h"
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
 #include "platform/input/input_module.h"
@@ -40,19 +43,25 @@ constexpr int kDefaultFps = 60;
 // A frame longer than this (a dragged window, a breakpoint) counts as this.
 constexpr float kMaxFrameSeconds = 0.1f;
 
+// The one line a player sees where no window can be shown.
+constexpr const char* kNoDisplay =
+    "no display to open a window on; `slicemint shot` and `slicemint sim` run without one";
+
 class SdlSubsystems {
  public:
+  // False with the line to print.
   bool Init(std::string& error) {
     // Touch screens drive fingers, not a second, synthetic mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      error = std::string("cannot open a window: ") + SDL_GetError();
-      return false;
+    std::string reason;
+    switch (Platform::Sdl::StartVideo(reason)) {
+      case Platform::Sdl::VideoStart::Ready: initialised_ = true; return true;
+      case Platform::Sdl::VideoStart::NoDisplay: error = kNoDisplay; return false;
+      case Platform::Sdl::VideoStart::Failed: error = "slicemint play: cannot open a window: " + reason; return false;
     }
-    initialised_ = true;
-    return true;
+    return false;
   }
   ~SdlSubsystems() {
     if (initialised_) SDL_Quit();
@@ -68,7 +77,15 @@ struct Loop {
   Platform::Sdl::Window& window;
   Platform::Sdl::SdlRenderer& renderer;
   Platform::Sdl::InputBridge& input;
+  std::filesystem::path geometryFile;
   bool paused = false;
+
+  // Where the window is goes to the data directory, for the next run.
+  void SaveGeometry() const {
+    std::string why;
+    if (!Platform::Sdl::SaveWindowGeometry(geometryFile, window.geometry(), why))
+      Platform::Log::Warning("the window's place is not remembered: " + why);
+  }
 
   void Relayout() {
     window.UpdateLayout();
@@ -90,9 +107,16 @@ struct Loop {
 
   bool HandleWindow(const SDL_WindowEvent& w) {
     switch (w.event) {
-      case SDL_WINDOWEVENT_SIZE_CHANGED: Relayout(); break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        window.NoteWindowed();
+        Relayout();
+        break;
+      case SDL_WINDOWEVENT_MOVED: window.NoteWindowed(); break;
       case SDL_WINDOWEVENT_FOCUS_LOST:
-      case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+        SetPaused(true);
+        SaveGeometry();  // a player who leaves may never come back to close it
+        break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
       case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
       case SDL_WINDOWEVENT_CLOSE: return false;
@@ -107,6 +131,11 @@ struct Loop {
       if (e.type == SDL_QUIT) return false;
       if (e.type == SDL_WINDOWEVENT) {
         if (!HandleWindow(e.window)) return false;
+        continue;
+      }
+      // F11 is the window's, not the game's: full screen and back.
+      if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.keysym.sym == SDLK_F11) {
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) window.ToggleFullscreen();
         continue;
       }
       input.Handle(e);
@@ -136,10 +165,21 @@ int RunPlay(PlayArgs args) {
   SdlSubsystems sdl;
   std::string error;
   if (!sdl.Init(error)) {
-    std::cerr << "slicemint play: " << error << "\n";
+    std::cerr << error << "\n";
     return 1;
   }
-  auto window = Platform::Sdl::Window::Open("slicemint", args.width, args.height, error);
+  // Nothing to play: said before a window flashes up.
+  if (!GameSession::FindAssets(error)) {
+    std::cerr << "slicemint play: " << error << "\n";
+    return 2;
+  }
+  // The window opens where it was last; a place that cannot be read is
+  // forgotten with a warning.
+  const std::filesystem::path geometryFile = args.session.dataDir / Platform::Sdl::WindowGeometry::kFileName;
+  std::string warning;
+  const auto remembered = Platform::Sdl::LoadWindowGeometry(geometryFile, warning);
+  if (!warning.empty()) Platform::Log::Warning(warning);
+  auto window = Platform::Sdl::Window::Open("slicemint", args.width, args.height, remembered, error);
   if (!window) {
     std::cerr << "slicemint play: " << error << "\n";
     return 1;
@@ -163,7 +203,7 @@ int RunPlay(PlayArgs args) {
 
   Platform::Sdl::InputBridge input(inputModule);
   input.SetInterceptor([&renderer](Platform::Vector2 p) { return InterceptPress(renderer, p); });
-  Loop loop{session, *window, renderer, input};
+  Loop loop{session, *window, renderer, input, geometryFile};
   loop.Relayout();
 
   Platform::Sdl::FrameLimiter limiter;
@@ -182,6 +222,7 @@ int RunPlay(PlayArgs args) {
   }
   engine.Module<Platform::RenderModule>().SetRenderer(nullptr);
   session.Quit();
+  loop.SaveGeometry();
   // The audio device stops before the clips it reads go away with the engine.
   engine.Module<Platform::AudioSystem>().SetOutput(nullptr);
   return 0;

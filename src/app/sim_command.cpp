@@ -8,7 +8,16 @@
 #include "app/iso_time.h"
 #include "app/script_runner.h"
 #include "app/state_snapshot.h"
+#include "app/state_trace.h"
+#include "platform/core/speed_up.h"
+#include "platform/render/render_module.h"
 #include "platform/services/ad_policy.h"
+
+#ifdef SLICEMINT_HAS_SDL
+#include <SDL.h>
+
+#include "platform/backends/sdl/offscreen_target.h"
+#endif
 
 namespace App {
 
@@ -30,6 +39,10 @@ bool ResolveSessionOptions(SimArgs& args, std::string& error) {
   }
   if (args.session.fps <= 0 || args.session.fps > 1000) {
     error = "--fps: a frame rate from 1 to 1000";
+    return false;
+  }
+  if (args.slow && !Platform::SpeedUp::TurnOff(*args.slow, error)) {
+    error = "--slow: " + error;
     return false;
   }
   return true;
@@ -58,6 +71,32 @@ int RunScript(GameSession& session, const Script& script) {
   return 1;
 }
 
+#ifdef SLICEMINT_HAS_SDL
+// Every frame drawn as the window draws it, into a picture no one sees: a
+// trace of such a run shows that drawing changes nothing in the game.
+struct Drawing {
+  std::unique_ptr<Platform::Sdl::OffscreenTarget> target;
+  bool Open(std::string& error) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    target = Platform::Sdl::OffscreenTarget::Create(kDrawWidth, kDrawHeight, error);
+    return target != nullptr;
+  }
+  void Install(GameSession& session) {
+    session.engine().Module<Platform::RenderModule>().SetRenderer(&target->renderer());
+  }
+  static constexpr int kDrawWidth = 270;
+  static constexpr int kDrawHeight = 480;
+};
+#else
+struct Drawing {
+  bool Open(std::string& error) {
+    error = "--draw: this build has no SDL renderer";
+    return false;
+  }
+  void Install(GameSession&) {}
+};
+#endif
+
 }  // namespace
 
 int RunSim(SimArgs args) {
@@ -76,8 +115,22 @@ int RunSim(SimArgs args) {
     }
     script = std::move(*parsed.script);
   }
+  if (args.bot && !args.session.scene.empty()) {
+    std::cerr << "slicemint sim: --bot plays the game; it cannot play --scene " << args.session.scene << "\n";
+    return 2;
+  }
   if (args.bot && !IsKnownBot(*args.bot)) {
     std::cerr << "slicemint sim: unknown bot '" << *args.bot << "' (known: " << KnownBots() << ")\n";
+    return 2;
+  }
+  StateTrace trace;
+  if (args.tracePath && !trace.Open(*args.tracePath, args.traceEvery, args.session.fps, error)) {
+    std::cerr << "slicemint sim: " << error << "\n";
+    return 2;
+  }
+  Drawing drawing;
+  if (args.draw && !drawing.Open(error)) {
+    std::cerr << "slicemint sim: " << error << "\n";
     return 2;
   }
   GameSession session(args.session);
@@ -85,6 +138,9 @@ int RunSim(SimArgs args) {
     std::cerr << "slicemint sim: " << error << "\n";
     return 2;
   }
+  if (args.draw) drawing.Install(session);
+  if (trace.open())
+    session.SetAfterFrame([&trace](GameSession& s) { trace.AfterFrame(s, s.engine().time().frameCount); });
   if (args.bot) {
     RunBot(session, *args.bot, args.hours);
     if (args.dumpPath && !WriteSnapshot(session, *args.dumpPath, error)) {

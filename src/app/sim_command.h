@@ -16,6 +16,10 @@ struct SimArgs {
   std::optional<std::string> dumpPath;  // the bot's dump at the end
   std::optional<std::string> nowText;   // --now, parsed into session.now
   std::optional<std::string> adsText;   // --ads, parsed into session.adPolicy
+  std::optional<std::string> tracePath;  // --trace: state hashes every traceEvery s
+  double traceEvery = 1.0;
+  std::optional<std::string> slow;  // --slow: speed-ups to leave off
+  bool draw = false;                // --draw: render every frame offscreen
 };
 
 // Parses --now and --ads into the session options; false with a message.

@@ -4,22 +4,32 @@
 #include <system_error>
 
 #include "app/game_session.h"
+#include "content/idle_demo_snapshot.h"
 #include "cutting/diamond_controller.h"
 #include "cutting/knife_movement.h"
 #include "cutting/pipe_spawner.h"
 #include "cutting/pipe_wrapper_movement.h"
+#include "cutting/rope_controller.h"
 #include "levels/level_manager.h"
 #include "merge/condition_add_coin.h"
 #include "merge/incremental_buyer.h"
 #include "merge/merge_buyer.h"
 #include "merge/merge_process_controller.h"
 #include "merge/slot_grid_generator.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/recording_audio_output.h"
 #include "platform/core/time.h"
 #include "platform/ui/automation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "shop/currency_button.h"
+#include "shop/currency_counter.h"
+#include "shop/customer.h"
+#include "shop/customer_manager.h"
+#include "shop/scene_changer.h"
 
 namespace App {
 
@@ -36,10 +46,12 @@ ordered_json UiElements() {
     // Only what a player can press counts as interactable, not labels.
     const auto* selectable = rect->GetComponent<Platform::UI::Selectable>();
     const bool pressable = selectable && selectable->IsInteractable();
-    list.push_back({{"name", rect->automationName},
-                    {"visible", Platform::UI::IsVisible(rect)},
-                    {"interactable", pressable},
-                    {"text", Platform::UI::TextOf(rect)}});
+    ordered_json entry = {{"name", rect->automationName},
+                          {"visible", Platform::UI::IsVisible(rect)},
+                          {"interactable", pressable},
+                          {"text", Platform::UI::TextOf(rect)}};
+    if (const auto* slider = rect->GetComponent<Platform::UI::Slider>()) entry["value"] = slider->value();
+    list.push_back(std::move(entry));
   }
   return list;
 }
@@ -129,20 +141,105 @@ void AddMerge(ordered_json& s) {
                 {"available", process && process->CanBuyMerge() && process->IsMergingProcess()}};
 }
 
+// The rope under the line: coins counted since the start (a cut after
+// every `capacity`) and what its last full cycle earned.
+void AddRope(ordered_json& s) {
+  auto* rope = Find<Game::Scripts::Play::RopeController>();
+  if (!rope) {
+    s["rope"] = nullptr;
+    return;
+  }
+  s["rope"] = {{"step", rope->Step()}, {"capacity", rope->Capacity()}, {"lastTotal", rope->lastTotalAmount}};
+}
+
+// The shop: the counter's dollars, the units on each stack in currency
+// order, and the queue front first (empty until the shop is first shown),
+// a VIP with its countdown.
+void AddShop(ordered_json& s) {
+  using namespace Game::Scripts::Play;
+  auto* counter = Find<CurrencyCounter>();
+  auto* queue = Find<CustomerManager>();
+  if (!counter) {
+    s["shop"] = nullptr;
+    return;
+  }
+  ordered_json stacks = ordered_json::array();
+  for (const auto& button : counter->currencyButtons) stacks.push_back(button ? button->CurrentCoinCount() : 0);
+  ordered_json customers = ordered_json::array();
+  if (queue)
+    for (const auto& customer : queue->customers)
+      if (customer) {
+        ordered_json c = {{"price", customer->requireCurrency},
+                          {"reward", customer->diamondCurrency},
+                          {"type", CustomerTypeName(customer->customerType)}};
+        // A VIP's waiting time left, 1 (full) to 0.
+        if (customer->customerType == CustomerType::Vip && customer->vipCustomerCountdownImage)
+          c["countdown"] = customer->vipCustomerCountdownImage->fillAmount();
+        customers.push_back(std::move(c));
+      }
+  s["shop"] = {{"dollars", counter->ActiveCurrencyCount()},
+               {"stacks", std::move(stacks)},
+               {"customers", std::move(customers)}};
+}
+
+// What the player hears: the master volume as the mixer has it (dB), the
+// factor the output applies, and the last sounds started with the volume
+// that reached the mix (headless runs record them; a window run has none).
+constexpr size_t kRecentSounds = 8;
+void AddAudio(ordered_json& s) {
+  auto* audio = Platform::Engine::Current().FindModule<Platform::AudioSystem>();
+  if (!audio) {
+    s["audio"] = nullptr;
+    return;
+  }
+  float decibels = 0;
+  audio->master().GetFloat(Platform::AudioSystem::kMasterVolume, decibels);
+  ordered_json recent = ordered_json::array();
+  if (const Platform::RecordingAudioOutput* record = audio->recording()) {
+    const auto& played = record->played();
+    const size_t first = played.size() > kRecentSounds ? played.size() - kRecentSounds : 0;
+    for (size_t i = first; i < played.size(); ++i)
+      recent.push_back({{"clip", played[i].clip}, {"volume", played[i].volume}, {"output", played[i].output}});
+  }
+  s["audio"] = {{"masterVolume", decibels}, {"gain", audio->masterGain()}, {"recent", std::move(recent)}};
+}
+
+}  // namespace
+
+namespace {
+
+// The idle demo plays none of the game: its snapshot says what it has.
+ordered_json IdleDemoSnapshot() {
+  ordered_json s;
+  s["t"] = Platform::Time::realtimeAsDouble();
+  s["scene"] = "idle-demo";
+  s["timeScale"] = Platform::Time::timeScale();
+  s["idle"] = Content::IdleDemo::Snapshot();
+  s["frame"] = Platform::Time::frameCount();
+  size_t objects = 0;
+  for (auto& scene : Platform::Engine::Current().scenes()) objects += scene->objects().size();
+  s["objects"] = objects;
+  s["ui"] = UiElements();
+  return s;
+}
+
 }  // namespace
 
 ordered_json StateSnapshot(GameSession& session) {
+  if (Content::IdleDemo::IsActive()) return IdleDemoSnapshot();
   ordered_json s;
   s["t"] = Platform::Time::realtimeAsDouble();
   AddMoney(s);
-  // The shop (the bottom scene) is not built yet: the player is at the top.
-  s["scene"] = "top";
+  auto* changer = Find<Game::Scripts::Play::SceneChanger>();
+  s["scene"] = !changer || changer->isTop ? "top" : "bottom";
   s["timeScale"] = Platform::Time::timeScale();
   AddLevel(s);
   AddGrid(s);
   AddKnife(s);
   AddUpgrades(s);
   AddMerge(s);
+  AddRope(s);
+  AddShop(s);
   s["frame"] = Platform::Time::frameCount();
   s["gameScene"] = session.inGameScene();
   // Live scene objects: a soak run that sees this grow has a leak.
@@ -150,6 +247,7 @@ ordered_json StateSnapshot(GameSession& session) {
   for (auto& scene : Platform::Engine::Current().scenes()) objects += scene->objects().size();
   s["objects"] = objects;
   s["ui"] = UiElements();
+  AddAudio(s);
   return s;
 }
 

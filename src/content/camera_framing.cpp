@@ -6,7 +6,9 @@
 #include "content/cutting_line.h"
 #include "merge/incremental_event_controller.h"
 #include "platform/core/game_object.h"
+#include "platform/core/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/virtual_camera.h"
 
 namespace Content {
 
@@ -22,6 +24,10 @@ constexpr float kTrayBottom = -0.40f;
 // The chute beside the first column, and the far side of the last one.
 constexpr float kChuteOuterX = 0.34f;
 constexpr float kSideMargin = 0.06f;
+
+float ScreenAspect() {
+  return static_cast<float>(Platform::Screen::width()) / static_cast<float>(std::max(Platform::Screen::height(), 1));
+}
 
 }  // namespace
 
@@ -58,17 +64,22 @@ void CameraFraming::Start() {
 }
 
 void CameraFraming::LateUpdate() {
-  const auto* camera = GetComponent<Platform::Camera>();
-  if (camera && camera->aspect() != _framedAspect) Frame();
+  if (ScreenAspect() != _framedAspect) Frame();
 }
 
 void CameraFraming::OnDestroy() { IncrementalEventController::OnExpandPlatform.UnsubscribeAll(this); }
 
 void CameraFraming::Frame() {
-  auto* camera = GetComponent<Platform::Camera>();
-  if (!camera) return;
-  _framedAspect = camera->aspect();
-  transform()->SetPosition(FramingPosition(kGridStartStep + _expansions, camera->fieldOfView, _framedAspect, area));
+  // A virtual camera of the rig, or a plain camera when the line has no rig.
+  float fieldOfView = 0;
+  if (const auto* view = GetComponent<Platform::VirtualCamera>())
+    fieldOfView = view->fieldOfView;
+  else if (const auto* camera = GetComponent<Platform::Camera>())
+    fieldOfView = camera->fieldOfView;
+  else
+    return;
+  _framedAspect = ScreenAspect();
+  transform()->SetPosition(FramingPosition(kGridStartStep + _expansions, fieldOfView, _framedAspect, area));
 }
 
 }  // namespace Content

@@ -5,8 +5,9 @@
 // platform grows, since the grid gains a column and a row each time.
 //
 // Owns: the count of platform expansions seen. Moves: its own transform
-// (the camera's). Listens to: IncrementalEventController::OnExpandPlatform
-// and the camera's aspect.
+// (the line's virtual camera, or the camera itself where the line has no
+// camera rig). Listens to: IncrementalEventController::OnExpandPlatform and
+// the screen's aspect.
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 

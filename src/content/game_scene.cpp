@@ -1,11 +1,15 @@
 #include "content/game_scene.h"
 
+#include "content/camera_rig.h"
 #include "content/cutting_line.h"
 #include "content/game_services.h"
 #include "content/game_ui.h"
 #include "content/level_templates.h"
 #include "content/merge_grid.h"
+#include "content/offers.h"
 #include "content/palette.h"
+#include "content/scene_switch.h"
+#include "content/shop_scene.h"
 #include "content/ui_builder.h"
 #include "cutting/diamond_controller.h"
 #include "levels/game_settings.h"
@@ -59,13 +63,19 @@ void BuildGameScene(Platform::Scene& scene) {
   AddManager<Game::Scripts::Play::SaveSystem>(scene, "SaveSystem");
   AddManager<Game::Scripts::Play::SaveData>(scene, "SaveData");
   AddManager<TovmarGame::Managers::MonetizationManager>(scene, "MonetizationManager");
+  BuildAds(scene);
 
   auto* account = AddManager<Game::Scripts::Play::DiamondController>(scene, "DiamondController");
   account->diamondText = BuildMoneyLabel(scene);
 
   BuildGameServices(scene);
   BuildGameUI(scene);
+  // The rig first: the line then has its camera and adds none of its own.
+  BuildCameraRig(scene);
   BuildMergeGrid(scene, BuildCuttingLine(scene));
+  BuildOffers(scene);
+  BuildShop(scene);
+  BuildSceneSwitch(scene);
   AddManager<TovmarGame::Managers::LevelManager>(scene, "LevelManager");
 }
 

@@ -12,7 +12,9 @@
 #include "platform/core/scene.h"
 #include "platform/render/animator.h"
 #include "platform/ui/slider.h"
+#include "content/sound_variables.h"
 #include "services/analytics_manager.h"
+#include "services/audio_volume_setter.h"
 #include "services/beacon_controller.h"
 #include "services/feedback_manager.h"
 #include "services/menu_manager.h"
@@ -45,16 +47,6 @@ constexpr SoundName kSounds[] = {{"click", false},    {"cut", true},       {"dow
 // lets the recording output tell what played.
 constexpr float kSilentClipSeconds = 0.2f;
 
-// Handlers reach their component through a weak handle: a listener never
-// calls into a component that went before it.
-template <class T, class F>
-void ListenWith(T* component, TovmarGame::EventBroadcastSystem::Events::GameEvent* channel, F handler) {
-  Platform::Ref<T> ref(component);
-  Listen(component->gameObject(), channel, [ref, handler] {
-    if (ref) handler(*ref);
-  });
-}
-
 void BuildAnalytics(Platform::Scene& scene) {
   LevelChannels& channels = LevelChannels::Current();
   auto* analytics = scene.CreateGameObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
@@ -71,7 +63,15 @@ const Platform::AudioClip* ClipNamed(const char* name) {
 }
 
 void BuildSoundAndHaptics(Platform::Scene& scene) {
-  scene.CreateGameObject("PersistManager")->AddComponent<TovmarGame::Managers::PersistManager>();
+  auto* settings = scene.CreateGameObject("PersistManager")->AddComponent<TovmarGame::Managers::PersistManager>();
+  // The player's volume reaches the master mixer as decibels every frame.
+  auto& volume = SoundVariables::Current().masterVolume;
+  settings->masterVolume = &volume;
+  auto* volumeSetter = scene.CreateGameObject("MasterVolume")->AddComponent<TovmarGame::UIElements::AudioVolumeSetter>();
+  volumeSetter->mixer = &Platform::AudioSystem::Current().master();
+  volumeSetter->parameterName = Platform::AudioSystem::kMasterVolume;
+  volumeSetter->variable.useConstant = false;
+  volumeSetter->variable.variable = &volume;
 
   Platform::GameObject* soundObject = scene.CreateGameObject("SoundManager");
   auto* sound = soundObject->AddComponent<SoundManager>();
@@ -93,19 +93,6 @@ constexpr int kPanelsSortingOrder = 10;
 const char* const kDeveloperDeviceIds[] = {"5c1e9a73b0d2-4f86ae1d9c37"};
 constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color kOffMark{0.85f, 0.20f, 0.20f, 0.9f};
-
-// A button whose click reaches `action` on `component` while it lives.
-template <class T, class F>
-Platform::UI::Button* ButtonTo(GameObject* go, const char* automationName, Color colour, const char* label,
-                               T* component, F action) {
-  Platform::UI::Button* button = AddButton(go, automationName, colour);
-  ButtonLabel(go)->text = label;
-  Platform::Ref<T> ref(component);
-  button->onClick.AddListener([ref, action] {
-    if (ref) action(*ref);
-  });
-  return button;
-}
 
 GameObject* MakePanelRoot(GameObject* canvas, const char* name, bool dimmed) {
   GameObject* root = MakeStretched(canvas, name);
@@ -139,16 +126,18 @@ PanelsUI::GamePanel* BuildGamePanel(Platform::Scene& scene, GameObject* canvas) 
   auto* panel = root->AddComponent<PanelsUI::GamePanel>();
   for (const char* id : kDeveloperDeviceIds) panel->developerDeviceIds.emplace_back(id);
 
-  GameObject* levelText = MakeRect(root, "LevelText", {0.5f, 1.0f}, {0, -205}, {480, 70});
+  // What belongs to the cutting line only; the shop hides it.
+  GameObject* topArea = MakeStretched(root, "TopArea");
+  GameObject* levelText = MakeRect(topArea, "LevelText", {0.5f, 1.0f}, {0, -205}, {480, 70});
   levelText->GetComponent<RectTransform>()->automationName = "level.text";
   panel->levelIndexText = AddText(levelText, "LEVEL 1", 52, Palette::kTextLight);
-  panel->levelProgressBar = BuildProgressBar(root);
+  panel->levelProgressBar = BuildProgressBar(topArea);
 
   GameObject* settings = MakeRect(root, "SettingsButton", {1.0f, 1.0f}, {1.0f, 1.0f}, {-40, -40}, {110, 110});
   panel->settingsButton = ButtonTo(settings, "settings.open", Palette::kPanelDark, "II", panel,
                                    [](PanelsUI::GamePanel& p) { p.SettingsButtonTapped(); });
 
-  GameObject* hint = MakeRect(root, "TapHint", {0.5f, 0.5f}, {0, -60}, {600, 80});
+  GameObject* hint = MakeRect(topArea, "TapHint", {0.5f, 0.5f}, {0, -60}, {600, 80});
   AddText(hint, "TAP TO CUT FASTER", 48, Palette::kGold);
   panel->tutorialPanel = hint;
 
@@ -189,16 +178,45 @@ Platform::UI::Image* BuildSwitch(GameObject* parent, const char* name, const cha
   return image;
 }
 
+// The volume row: the label and a slider whose whole rect takes the
+// pointer (a press sets the volume where it lands, a drag follows), drawn
+// as a track with a mint fill up to the handle.
+Platform::UI::Slider* BuildVolumeSlider(GameObject* parent, float y, PanelsUI::SettingsPanel* panel) {
+  GameObject* row = MakeRect(parent, "Volume", {0.5f, 0.5f}, {0, y}, {480, 130});
+  // A panel, not a button: rounded like the switch rows, with no pressed edge.
+  AddImage(row, Palette::kButtonBlue, true)->sprite = "panel";
+  AddText(MakeRect(row, "Label", {0.0f, 0.5f}, {0.0f, 0.5f}, {40, 0}, {240, 100}), "VOLUME", 52,
+          Platform::Color::White(), Platform::UI::TextAnchor::MiddleLeft);
+  GameObject* area = MakeRect(row, "Slider", {1.0f, 0.5f}, {1.0f, 0.5f}, {-40, 0}, {150, 100});
+  area->GetComponent<RectTransform>()->automationName = "settings.volume";
+  AddImage(area, Color{0, 0, 0, 0}, true);
+  GameObject* track = MakeRect(area, "Track", {0.5f, 0.5f}, {0, 0}, {150, 20});
+  AddImage(track, Palette::kPanelDark);
+  GameObject* fill = MakeStretched(track, "Fill");
+  AddImage(fill, Palette::kMint);
+  GameObject* handle = MakeRect(track, "Handle", {0.0f, 0.5f}, {0, 0}, {50, 50});
+  AddImage(handle, Platform::Color::White())->sprite = "circle";
+  auto* slider = area->AddComponent<Platform::UI::Slider>();
+  slider->fillRect = fill->GetComponent<RectTransform>();
+  slider->handleRect = handle->GetComponent<RectTransform>();
+  Platform::Ref<PanelsUI::SettingsPanel> ref(panel);
+  slider->onValueChanged.AddListener([ref](float value) {
+    if (ref) ref->VolumeChanged(value);
+  });
+  return slider;
+}
+
 PanelsUI::SettingsPanel* BuildSettingsPanel(GameObject* canvas) {
   GameObject* root = MakePanelRoot(canvas, "SettingsPanel", true);
   auto* panel = root->AddComponent<PanelsUI::SettingsPanel>();
-  GameObject* box = MakeRect(root, "Box", {0.5f, 0.5f}, {0, 0}, {640, 780});
+  GameObject* box = MakeRect(root, "Box", {0.5f, 0.5f}, {0, 0}, {640, 920});
   AddImage(box, Palette::kBackdrop, true);
   AddText(MakeRect(box, "Title", {0.5f, 1.0f}, {0, -90}, {560, 100}), "SETTINGS", 64, Palette::kMint);
-  panel->soundButtonImage = BuildSwitch(box, "Sound", "settings.sound", "SOUND", 130, panel,
+  panel->soundButtonImage = BuildSwitch(box, "Sound", "settings.sound", "SOUND", 200, panel,
                                         &PanelsUI::SettingsPanel::SoundButtonTapped);
-  panel->hapticButtonImage = BuildSwitch(box, "Haptic", "settings.haptic", "HAPTIC", -40, panel,
+  panel->hapticButtonImage = BuildSwitch(box, "Haptic", "settings.haptic", "HAPTIC", 40, panel,
                                          &PanelsUI::SettingsPanel::HapticButtonTapped);
+  panel->volumeSlider = BuildVolumeSlider(box, -120, panel);
   GameObject* close = MakeRect(box, "Close", {0.5f, 0.0f}, {0, 90}, {360, 120});
   ButtonTo(close, "settings.close", Palette::kButtonGreen, "CLOSE", panel,
            [](PanelsUI::SettingsPanel& p) { p.CloseButtonTapped(); });

@@ -8,6 +8,8 @@ namespace Content {
 
 inline constexpr int kSplashScene = 0;
 inline constexpr int kGameScene = 1;
+// The file that tells a folder holds this game's assets.
+inline constexpr const char* kAssetsMarker = "settings/GameSettings.json";
 
 void RegisterScenes(Platform::SceneRegistry& registry);
 

@@ -2,9 +2,11 @@
 // Small helpers the scene builders use to lay out UI elements in the
 // 1080 x 1920 reference frame of a canvas.
 #include <string>
+#include <utility>
 
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
+#include "platform/core/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -34,5 +36,18 @@ Platform::UI::Text* AddText(GameObject* go, std::string text, int fontSize, Colo
 // A button with a background image and a label child named "Label".
 Platform::UI::Button* AddButton(GameObject* go, std::string automationName, Color background);
 Platform::UI::Text* ButtonLabel(GameObject* buttonObject);
+
+// A button whose click reaches `action` on `component` while it lives.
+template <class T, class F>
+Platform::UI::Button* ButtonTo(GameObject* go, std::string automationName, Color colour, std::string label,
+                               T* component, F action) {
+  Platform::UI::Button* button = AddButton(go, std::move(automationName), colour);
+  ButtonLabel(go)->text = std::move(label);
+  Platform::Ref<T> ref(component);
+  button->onClick.AddListener([ref, action] {
+    if (ref) action(*ref);
+  });
+  return button;
+}
 
 }  // namespace Content::UIBuilder

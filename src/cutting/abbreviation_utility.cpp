@@ -33,15 +33,11 @@ char LocaleSeparator() {
   return separator;
 }
 
-// Custom numeric formats round half away from zero ("0.0" of 1.25 is 1.3),
-// unlike printf's round-half-even on the binary value.
-double RoundAwayFromZero(double value, int decimals) {
-  const double scale = decimals == 0 ? 1.0 : 10.0;
-  return std::round(value * scale) / scale;
-}
-
-std::string Format(double value, int decimals) {
-  double rounded = RoundAwayFromZero(value, decimals);
+// scaled is the value times 10^decimals. Custom numeric formats round half
+// away from zero ("0.0" of 1.25 is 1.3), unlike printf's round-half-even on
+// the binary value.
+std::string Format(double scaled, int decimals) {
+  double rounded = decimals == 0 ? std::round(scaled) : std::round(scaled) / 10.0;
   if (rounded == 0) rounded = 0;  // "-0" is no amount a player should see
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, decimals == 0 ? "%.0f" : "%.1f", rounded);
@@ -58,8 +54,11 @@ std::string Format(double value, int decimals) {
 std::string AbbreviationUtility::AbbreviateNumber(float number) {
   for (auto it = Abbreviations.rbegin(); it != Abbreviations.rend(); ++it) {
     if (static_cast<float>(it->first) <= number) {
-      const float shortened = number / static_cast<float>(it->first);
-      return Format(shortened, 1) + it->second;
+      // Tenths as one exact product and one division in double: 1050 / 1000
+      // in float is 1.0499999, which would round to "1.0K" where a player
+      // reads 1.05 and expects "1.1K".
+      const double tenths = static_cast<double>(number) * 10.0 / static_cast<double>(it->first);
+      return Format(tenths, 1) + it->second;
     }
   }
   return Format(number, 0);

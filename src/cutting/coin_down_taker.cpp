@@ -6,7 +6,9 @@
 #include "platform/core/game_object.h"
 #include "platform/core/tween_manager.h"
 #include "platform/physics/collider.h"
+#include "platform/core/engine.h"
 #include "services/sound_manager.h"
+#include "shop/currency_counter.h"
 
 namespace Game::Scripts::Play {
 
@@ -64,7 +66,9 @@ void CoinDownTaker::SendObjects() { StartCoroutine(TakeDownRoutine()); }
 
 Platform::Routine CoinDownTaker::TakeDownRoutine() {
   co_await Platform::WaitForSeconds(2.0f);
-  // The counts go to the shop's currency counter here once the shop exists.
+  // Found, not created: a line without a shop keeps its coins to itself.
+  if (auto* counter = Platform::Engine::Current().FindFirst<CurrencyCounter>())
+    counter->AddNewCoinToCurrencies(Counts());
   co_await Platform::WaitForSeconds(0.3f);
   for (auto& [level, count] : DownedCoinIndexDictionary) count = 0;
 }

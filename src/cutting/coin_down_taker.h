@@ -5,7 +5,8 @@
 //
 // Owns: the counts per level (0 to 13). Listens to: trigger enters of
 // coins that were paid and are not yet taken. Raises nothing; plays
-// "downCoin" and the chute's wave as each coin reaches the chute.
+// "downCoin" and the chute's wave as each coin reaches the chute, and hands
+// each batch to CurrencyCounter::AddNewCoinToCurrencies.
 #include <map>
 
 #include "framework/singleton.h"

@@ -9,6 +9,7 @@
 #include "framework/pool/pool_manager.h"
 #include "merge/merge_process_controller.h"
 #include "merge/slot_grid_generator.h"
+#include "offers/pop_up_panel.h"
 #include "platform/core/game_object.h"
 #include "services/sound_manager.h"
 #include "platform/core/transform.h"
@@ -94,8 +95,8 @@ void CoinWrapper::PlayHitEffect() {
 void CoinWrapper::FinishCoin() {
   SetLayerRecursively(gameObject(), kDroppedCoinLayer);
   if (_coinType == CoinType::Superior && !_isDeath) {
-    // The double-knife pop-up and the level pop-up timer are asked here once
-    // the pop-up panel and the level pop-up manager exist.
+    if (PopUpPanel* panel = PopUpPanel::Current()) panel->OnShowPopUp(TovmarGame::Managers::MonetizationType::DoubleKnife);
+    // The level pop-up timer is asked here once the level pop-up manager exists.
     _isDeath = true;
   }
   if (PipeWrapperMovement* pipe = _pipeWrapper.get()) pipe->DeleteItem();

@@ -1,7 +1,6 @@
 #include "cutting/diamond_controller.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -9,16 +8,22 @@
 #include <string>
 
 #include "cutting/abbreviation_utility.h"
+#include "cutting/cylinder_setter.h"
+#include "framework/utilities/invariant_text.h"
 #include "framework/utilities/tovmar_logger.h"
 #include "cutting/rope_controller.h"
 #include "levels/game_settings.h"
 #include "levels/level_manager.h"
 #include "merge/incremental_event_controller.h"
+#include "offers/offer_countdown.h"
+#include "offers/pop_up_panel.h"
 #include "persistence/save_system.h"
 #include "services/analytics_manager.h"
 #include "services/game_manager.h"
 #include "platform/input/input.h"
+#include "platform/services/device_info.h"
 #include "platform/services/progress_stores.h"
+#include "remote/ads_manager.h"
 #include "remote/defaults.h"
 #include "remote/monetization_manager.h"
 #include "remote/remote_records.h"
@@ -28,12 +33,14 @@ namespace Game::Scripts::Play {
 
 namespace {
 
+using TovmarGame::Managers::AdsManager;
 using TovmarGame::Managers::LevelManager;
 using TovmarGame::Managers::MonetizationManager;
 using TovmarGame::Managers::MonetizationType;
 using TovmarGame::Managers::PopUpOffer;
 using TovmarGame::Managers::RemoteVariableManager;
 using TovmarGame::Utilities::AbbreviationUtility;
+using TovmarGame::Utilities::InvariantFloat;
 using TovmarGame::Utilities::TovmarLogger;
 
 // The whole-number part of a non-negative amount, added to a 32-bit total
@@ -46,12 +53,6 @@ int SaturatingAdd(int total, float amount) {
   return static_cast<int>(sum);
 }
 
-std::string InvariantFloat(float value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-
 // The built-in list of a kind, for a remote offers list that lacks it.
 std::vector<int> DefaultWaitingDurations(MonetizationType type) {
   const auto offers = TovmarGame::Managers::ParseRecord<PopUpOffer>(
@@ -61,6 +62,16 @@ std::vector<int> DefaultWaitingDurations(MonetizationType type) {
     for (const auto& offer : offers->offers)
       if (offer.monetizationType == type) durations = offer.waitingDurations;
   return durations;
+}
+
+int Whole(float seconds) { return static_cast<int>(seconds); }
+
+void SetOfferButton(MonetizationType type, float seconds) {
+  if (PopUpPanel* panel = PopUpPanel::Current()) panel->SetOfferButton(type, Whole(seconds));
+}
+
+void StartCountDownButtonOffer(MonetizationType type) {
+  if (PopUpPanel* panel = PopUpPanel::Current()) panel->StartCountDownButtonOffer(type);
 }
 
 }  // namespace
@@ -85,8 +96,9 @@ void DiamondController::Start() {
   TakeWaitingDurations();
 
   doubleIncomeTime = static_cast<float>(CyclicDuration(_doubleIncomeWaitingDurations, 0));
+  SetOfferButton(MonetizationType::DoubleIncome, doubleIncomeTime);
   allFilledEarningTime = static_cast<float>(CyclicDuration(_allFilledEarningWaitingDurations, 0));
-  // Both offer buttons announce these first durations once the pop-up panel exists.
+  SetOfferButton(MonetizationType::Slot, allFilledEarningTime);
 
   MonetizationManager::OnMonetizationEvent.Subscribe([this](MonetizationType t) { OnWinLottery(t); }, this);
 
@@ -129,13 +141,14 @@ void DiamondController::ChangeDiamondAmount(float changeAmount, bool isDouble) {
   const float sum = _diamondAmount + changeAmount;
   _diamondAmount = std::isfinite(sum) ? sum : std::copysign(FLT_MAX, sum);
   ShowAmount();
-  SaveSystem::Instance()->SetFloatDegree(DiamondId, _diamondAmount);
-  OnDiamondAmountChanged.Raise();
-
+  // The totals go into the same flush as the amount: a kill between two
+  // flushes would leave them disagreeing with the money for good.
   AddToTotals(changeAmount);
   auto& preferences = Platform::Services::Preferences();
   preferences.SetInt(TotalSpendKey, _totalSpend);
   preferences.SetInt(TotalEarnKey, _totalEarn);
+  SaveSystem::Instance()->SetFloatDegree(DiamondId, _diamondAmount);
+  OnDiamondAmountChanged.Raise();
 }
 
 void DiamondController::AddToTotals(float changeAmount) {
@@ -170,61 +183,69 @@ void DiamondController::SetBonusPrice() {
   bonusPrice = std::max(prize, 0.0f);
 }
 
-// The rewarded advertisement of each claim ("double_income_rewarded_event",
-// "full_slot_double_income_event", "lottery_event") is asked for here once
-// the ads manager exists; its outcome reaches the On...Rewarded methods.
 void DiamondController::DoubleIncome(MonetizationType type) {
   if (type != MonetizationType::DoubleIncome) return;
+  AdsManager::Instance()->DisplayRewardedAd(DoubleIncomeRewardedEventKey,
+                                            AdsManager::CompletionTo(this, &DiamondController::OnDoubleIncomeRewarded));
 }
 
 void DiamondController::OnAllSlotFillDoubleIncome(MonetizationType type) {
   if (type != MonetizationType::Slot) return;
+  AdsManager::Instance()->DisplayRewardedAd(FullSlotDoubleIncomeEventKey,
+                                            AdsManager::CompletionTo(this, &DiamondController::OnAllSlotFillRewarded));
 }
 
 void DiamondController::OnWinLottery(MonetizationType type) {
   if (type != MonetizationType::Lottery) return;
+  AdsManager::Instance()->DisplayRewardedAd(LotteryEventKey, AdsManager::CompletionTo(this, &DiamondController::OnLotteryRewarded));
 }
 
 void DiamondController::OnDoubleIncomeRewarded(bool finished) {
   if (!finished) return;
   StartCoroutine(DoubleIncomeRoutine());
+  AdsManager::Instance()->RewardedSuccessEvent();
 }
 
 void DiamondController::OnAllSlotFillRewarded(bool finished) {
   if (!finished) return;
   StartCoroutine(AllFilledEarningRoutine());
+  AdsManager::Instance()->RewardedSuccessEvent();
 }
 
 void DiamondController::OnLotteryRewarded(bool finished) {
   if (!finished) return;
   ChangeDiamondAmount(bonusPrice, false);
+  AdsManager::Instance()->RewardedSuccessEvent();
 }
 
 Platform::Routine DiamondController::DoubleIncomeRoutine() {
   _isDoubleIncomeEarning = true;
   doubleIncomeTime = static_cast<float>(CyclicDuration(_doubleIncomeWaitingDurations, _doubleIncomeWaitingDurationIndex));
   ++_doubleIncomeWaitingDurationIndex;
-  // The offer button's countdown and the cylinders' glow for doubleIncomeTime
-  // start here once the pop-up panel and the cylinder line exist.
+  StartCountDownButtonOffer(MonetizationType::DoubleIncome);
+  CylinderSetter::Instance()->OnFullFill(doubleIncomeTime);
   co_await Platform::WaitForSeconds(doubleIncomeTime);
   _isDoubleIncomeEarning = false;
   doubleIncomeTime = static_cast<float>(CyclicDuration(_doubleIncomeWaitingDurations, _doubleIncomeWaitingDurationIndex));
-  // The offer button then announces the next duration (pop-up panel).
+  SetOfferButton(MonetizationType::DoubleIncome, doubleIncomeTime);
 }
 
 Platform::Routine DiamondController::AllFilledEarningRoutine() {
   _isAllFilledEarning = true;
-  // The scheduler's double-income countdown pauses here, and the offer
-  // button, the cylinders' glow and the pop-up countdown start, once the
-  // offer scheduler, the pop-up panel and the cylinder line exist.
+  OfferCountdown::Instance()->PauseDoubleIncome();
   allFilledEarningTime =
       static_cast<float>(CyclicDuration(_allFilledEarningWaitingDurations, _allFilledEarningWaitingDurationIndex));
   ++_allFilledEarningWaitingDurationIndex;
+  StartCountDownButtonOffer(MonetizationType::Slot);
+  CylinderSetter::Instance()->OnFullFill(allFilledEarningTime);
+  if (PopUpPanel* panel = PopUpPanel::Current())
+    panel->SetAndShowAndStartCountDown(MonetizationType::Slot, Whole(allFilledEarningTime));
   co_await Platform::WaitForSeconds(allFilledEarningTime);
   _isAllFilledEarning = false;
+  OfferCountdown::Instance()->PlayDoubleIncome();
   allFilledEarningTime =
       static_cast<float>(CyclicDuration(_allFilledEarningWaitingDurations, _allFilledEarningWaitingDurationIndex));
-  // The scheduler resumes and the button announces the next duration here.
+  SetOfferButton(MonetizationType::Slot, allFilledEarningTime);
 }
 
 void DiamondController::OnExpandPlatform() {
@@ -262,12 +283,13 @@ std::vector<std::pair<std::string, std::string>> DiamondController::PlayTransact
 }
 
 void DiamondController::LateUpdate() {
-  // Developer shortcuts: a million, or down to exactly 1.
-  if (Platform::Input::GetKeyDown(Platform::KeyCode::A)) {
-    ChangeDiamondAmount(1000000, false);
-  } else if (Platform::Input::GetKeyDown(Platform::KeyCode::B)) {
-    ChangeDiamondAmount(-(_diamondAmount - 1), false);
-  }
+  // Developer shortcuts: a million, or down to exactly 1. Only on a developer
+  // device: one stray B would wipe a player's money for good.
+  const bool a = Platform::Input::GetKeyDown(Platform::KeyCode::A);
+  const bool b = !a && Platform::Input::GetKeyDown(Platform::KeyCode::B);
+  if (!(a || b) || !Platform::DeviceInfo::Current().developerMode()) return;
+  if (a) ChangeDiamondAmount(1000000, false);
+  else ChangeDiamondAmount(-(_diamondAmount - 1), false);
 }
 
 void DiamondController::OnDestroy() {

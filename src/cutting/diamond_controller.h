@@ -11,7 +11,10 @@
 // Lottery; every other kind is ignored), IncrementalEventController::
 // OnExpandPlatform; the keys A and B late in a frame.
 // Raises: OnDiamondAmountChanged after every change, OnCustomerAddDiamond
-// after a shop customer has paid.
+// after a shop customer has paid. Asks AdsManager for the rewarded
+// advertisement of each of its claims and grants only a watched one; drives
+// its two boosts' offer buttons, the cylinders' glow and, during the
+// all-slots-filled boost, holds the scheduler's double-income countdown.
 //
 // Its start runs before every other start of the scene (execution order):
 // the stored amount must be loaded before anyone refreshes the account,
@@ -40,6 +43,9 @@ class DiamondController : public TovmarGame::Singleton<DiamondController> {
   static constexpr std::string_view MinuteKey = "Minute";
   static constexpr std::string_view PlayTransactionKey = "play_transaction";
   static constexpr std::string_view DiamondId = "diamond";
+  static constexpr std::string_view DoubleIncomeRewardedEventKey = "double_income_rewarded_event";
+  static constexpr std::string_view FullSlotDoubleIncomeEventKey = "full_slot_double_income_event";
+  static constexpr std::string_view LotteryEventKey = "lottery_event";
 
   Platform::Ref<Platform::UI::Text> diamondText;
 

@@ -7,8 +7,11 @@
 #include "levels/game_settings.h"
 #include "levels/panels/game_panel.h"
 #include "merge/incremental_event_controller.h"
+#include "offers/pop_up_panel.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "remote/ads_manager.h"
+#include "remote/monetization_manager.h"
 #include "remote/remote_variable_manager.h"
 #include "services/feedback_manager.h"
 #include "services/game_manager.h"
@@ -16,6 +19,8 @@
 
 namespace Game::Scripts::Play {
 
+using TovmarGame::Managers::AdsManager;
+using TovmarGame::Managers::MonetizationManager;
 using TovmarGame::Managers::MonetizationType;
 using TovmarGame::Managers::RemoteVariableManager;
 using TovmarGame::Settings::GameSettings;
@@ -27,6 +32,14 @@ constexpr float kTurnPause = 0.8f;
 constexpr float kTapGrace = 0.5f;
 constexpr float kTapPull = 0.6f;
 constexpr float kTrailFade = 0.1f;
+
+void SetOfferButton(MonetizationType type, float seconds) {
+  if (PopUpPanel* panel = PopUpPanel::Current()) panel->SetOfferButton(type, static_cast<int>(seconds));
+}
+
+void StartCountDownButtonOffer(MonetizationType type) {
+  if (PopUpPanel* panel = PopUpPanel::Current()) panel->StartCountDownButtonOffer(type);
+}
 
 float DownPoint() {
   const GameSettings* settings = GameSettings::Current();
@@ -42,13 +55,29 @@ void KnifeMovement::Start() {
   _boostedSpeed = 0.2f;
   StartCoroutine(PauseRoutine());
   IncrementalEventController::OnSpeed.Subscribe([this] { OnIncreaseSpeed(); }, this);
+  MonetizationManager::OnMonetizationEvent.Subscribe([this](MonetizationType t) { OnAutoClick(t); }, this);
+  MonetizationManager::OnMonetizationEvent.Subscribe([this](MonetizationType t) { OnSpeedBoost(t); }, this);
   TakeWaitingDurations();
   autoClickDuration = static_cast<float>(CyclicDuration(_autoClickWaitingDurations, 0));
+  SetOfferButton(MonetizationType::AutoTap, autoClickDuration);
   knifeSpeedDuration = static_cast<float>(CyclicDuration(_knifeSpeedWaitingDurations, 0));
-  // The offer buttons announce both durations once the pop-up panel exists.
+  SetOfferButton(MonetizationType::KnifeSpeed, knifeSpeedDuration);
 }
 
-void KnifeMovement::OnDestroy() { IncrementalEventController::OnSpeed.UnsubscribeAll(this); }
+void KnifeMovement::OnDestroy() {
+  IncrementalEventController::OnSpeed.UnsubscribeAll(this);
+  MonetizationManager::OnMonetizationEvent.UnsubscribeAll(this);
+}
+
+void KnifeMovement::OnAutoClick(MonetizationType type) {
+  if (type != MonetizationType::AutoTap) return;
+  AdsManager::Instance()->DisplayRewardedAd(AutoClickEventKey, AdsManager::CompletionTo(this, &KnifeMovement::OnAutoClickRewarded));
+}
+
+void KnifeMovement::OnSpeedBoost(MonetizationType type) {
+  if (type != MonetizationType::KnifeSpeed) return;
+  AdsManager::Instance()->DisplayRewardedAd(KnifeSpeedEventKey, AdsManager::CompletionTo(this, &KnifeMovement::OnSpeedBoostRewarded));
+}
 
 void KnifeMovement::TakeWaitingDurations() {
   const auto& offers = RemoteVariableManager::Instance()->rewardedPopUpPeriodAndWaitingDuration.offers;
@@ -136,11 +165,15 @@ Platform::Routine KnifeMovement::PauseRoutine() {
 }
 
 void KnifeMovement::OnAutoClickRewarded(bool finished) {
-  if (finished) StartCoroutine(AutoClickRoutine());
+  if (!finished) return;
+  StartCoroutine(AutoClickRoutine());
+  AdsManager::Instance()->RewardedSuccessEvent();
 }
 
 void KnifeMovement::OnSpeedBoostRewarded(bool finished) {
-  if (finished) StartCoroutine(SpeedBoostRoutine());
+  if (!finished) return;
+  StartCoroutine(SpeedBoostRoutine());
+  AdsManager::Instance()->RewardedSuccessEvent();
 }
 
 Platform::Routine KnifeMovement::AutoClickRoutine() {
@@ -148,13 +181,14 @@ Platform::Routine KnifeMovement::AutoClickRoutine() {
   _speed = _boostedSpeed;
   autoClickDuration = static_cast<float>(CyclicDuration(_autoClickWaitingDurations, _autoClickWaitingDurationIndex));
   ++_autoClickWaitingDurationIndex;
-  // The offer button starts its countdown once the pop-up panel exists.
+  StartCountDownButtonOffer(MonetizationType::AutoTap);
   TovmarGame::Managers::GameManager::Instance()->ShowAutoTapFeedback();
   co_await Platform::WaitForSeconds(autoClickDuration);
   _isAutoClick = false;
   _speed = DecreasedSpeed();
   TovmarGame::Managers::GameManager::Instance()->HideAutoTapFeedback();
   autoClickDuration = static_cast<float>(CyclicDuration(_autoClickWaitingDurations, _autoClickWaitingDurationIndex));
+  SetOfferButton(MonetizationType::AutoTap, autoClickDuration);
 }
 
 Platform::Routine KnifeMovement::SpeedBoostRoutine() {
@@ -162,10 +196,12 @@ Platform::Routine KnifeMovement::SpeedBoostRoutine() {
   knifeSpeedDuration =
       static_cast<float>(CyclicDuration(_knifeSpeedWaitingDurations, _knifeSpeedWaitingDurationIndex));
   ++_knifeSpeedWaitingDurationIndex;
+  StartCountDownButtonOffer(MonetizationType::KnifeSpeed);
   co_await Platform::WaitForSeconds(knifeSpeedDuration);
   _isSpeedBoost = false;
   knifeSpeedDuration =
       static_cast<float>(CyclicDuration(_knifeSpeedWaitingDurations, _knifeSpeedWaitingDurationIndex));
+  SetOfferButton(MonetizationType::KnifeSpeed, knifeSpeedDuration);
 }
 
 }  // namespace Game::Scripts::Play

@@ -6,13 +6,15 @@
 // Owns: the stroke state, the speeds and the trail lifetime, the two boost
 // flags (automatic tapping, double speed) with their cyclic duration lists.
 // Listens to: the touches (UniversalInput) late in every frame;
-// IncrementalEventController::OnSpeed (one speed upgrade each).
+// IncrementalEventController::OnSpeed (one speed upgrade each);
+// MonetizationManager::OnMonetizationEvent (AutoTap, KnifeSpeed: it asks
+// AdsManager for the rewarded advertisement and grants a watched one).
 // Raises: OnStartDownMove at the top turn, OnStartUpMove at the bottom turn;
 // a medium haptic per tap. Hides the game panel's tap hint on a tap and
 // shows it again once the knife is back at half speed.
 // Others call: OnIncreaseSpeed (one speed upgrade), StopKnife / RunKnife
-// (a pop-up freezes it), AutoClickRoutine / SpeedBoostRoutine (a granted
-// boost runs for its configured duration).
+// (a pop-up freezes it). Drives its two boosts' offer buttons.
+#include <string_view>
 #include <vector>
 
 #include "framework/singleton.h"
@@ -20,11 +22,17 @@
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
 #include "platform/render/trail_renderer.h"
+#include "remote/monetization_type.h"
 
 namespace Game::Scripts::Play {
 
 class KnifeMovement : public TovmarGame::Singleton<KnifeMovement> {
  public:
+  using MonetizationType = TovmarGame::Managers::MonetizationType;
+
+  static constexpr std::string_view AutoClickEventKey = "auto_click_event";
+  static constexpr std::string_view KnifeSpeedEventKey = "knife_speed_event";
+
   Platform::Ref<Platform::GameObject> peakPoint;
   std::vector<Platform::Ref<Platform::TrailRenderer>> trailsParent;
   bool isUp = false;
@@ -52,6 +60,9 @@ class KnifeMovement : public TovmarGame::Singleton<KnifeMovement> {
   void StopKnife() { _secondaryTimeFactor = 0; }
   void RunKnife() { _secondaryTimeFactor = 1; }
 
+  // Claim handlers; each keeps only its own kind.
+  void OnAutoClick(MonetizationType type);
+  void OnSpeedBoost(MonetizationType type);
   // Outcomes of the boosts' rewarded advertisements: only one watched to
   // the end starts the boost (and advances its duration list).
   void OnAutoClickRewarded(bool finished);

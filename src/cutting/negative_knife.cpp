@@ -1,17 +1,30 @@
 #include "cutting/negative_knife.h"
 
 #include "levels/game_settings.h"
+#include "offers/pop_up_panel.h"
 #include "platform/core/game_object.h"
+#include "remote/ads_manager.h"
+#include "remote/monetization_manager.h"
 #include "remote/remote_variable_manager.h"
 
 namespace Game::Scripts::Play {
 
+using TovmarGame::Managers::AdsManager;
+using TovmarGame::Managers::MonetizationManager;
+using TovmarGame::Managers::MonetizationType;
 using TovmarGame::Settings::GameSettings;
 
 void NegativeKnife::Start() {
   if (cloneMesh) cloneMesh->SetActive(false);
+  MonetizationManager::OnMonetizationEvent.Subscribe([this](MonetizationType t) { OnClickAds(t); }, this);
+  PopUpPanel::HidePopUp.Subscribe([this](MonetizationType t) { OnClickEnoughButton(t); }, this);
   _doubleKnifeTime = TovmarGame::Managers::RemoteVariableManager::Instance()->doubleKnifeDuration;
-  // The double-knife pop-up learns both durations once the pop-up panel exists.
+  if (PopUpPanel* panel = PopUpPanel::Current()) panel->SetDoubleIncomeDuration(_doubleKnifeTime);
+}
+
+void NegativeKnife::OnDestroy() {
+  MonetizationManager::OnMonetizationEvent.UnsubscribeAll(this);
+  PopUpPanel::HidePopUp.UnsubscribeAll(this);
 }
 
 void NegativeKnife::LateUpdate() {
@@ -31,6 +44,8 @@ void NegativeKnife::OnClickEnoughButton(TovmarGame::Managers::MonetizationType t
 void NegativeKnife::OnClickAds(TovmarGame::Managers::MonetizationType type) {
   if (type != TovmarGame::Managers::MonetizationType::DoubleKnife) return;
   _canEnter = true;
+  AdsManager::Instance()->DisplayRewardedAd(DoubleKnifeEventKey,
+                                            AdsManager::CompletionTo(this, &NegativeKnife::OnDoubleKnifeRewarded));
 }
 
 void NegativeKnife::OnDoubleKnifeRewarded(bool finished) {
@@ -39,10 +54,12 @@ void NegativeKnife::OnDoubleKnifeRewarded(bool finished) {
     return;
   }
   StartCoroutine(OpenRoutine(static_cast<float>(_doubleKnifeTime.durationWithAd)));
+  AdsManager::Instance()->RewardedSuccessEvent();
 }
 
 Platform::Routine NegativeKnife::OpenRoutine(float duration) {
-  // The pop-up panel's countdown for this boost starts here once it exists.
+  if (PopUpPanel* panel = PopUpPanel::Current())
+    panel->SetAndShowAndStartCountDown(MonetizationType::DoubleKnife, static_cast<int>(duration));
   _isOpen = true;
   if (cloneMesh) cloneMesh->SetActive(true);
   co_await Platform::WaitForSeconds(duration);

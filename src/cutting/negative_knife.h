@@ -5,10 +5,10 @@
 //
 // Owns: the clone blade's visibility, the open flag, the two boost
 // durations (remote "double_knife_time_key").
-// Listens to: nothing yet (the offer's claim and the pop-up's hide event
-// arrive with the pop-up panel and the ads manager: OnClickAds on the
-// claim, OnClickEnoughButton when the pop-up hides, OnDoubleKnifeRewarded
-// with the advertisement's outcome).
+// Listens to: MonetizationManager::OnMonetizationEvent (DoubleKnife: the
+// player chose the advertisement, asked of AdsManager) and
+// PopUpPanel::HidePopUp (DoubleKnife: without the advertisement path the
+// short double knife). Drives the double knife's offer button.
 #include <string_view>
 
 #include "platform/core/component.h"
@@ -32,8 +32,7 @@ class NegativeKnife : public Platform::Component {
 
   bool CanEnter() const { return _canEnter; }
 
-  // The player chose the advertisement path of the double-knife offer; the
-  // rewarded advertisement is requested here once the ads manager exists.
+  // The player chose the advertisement path of the double-knife offer.
   void OnClickAds(TovmarGame::Managers::MonetizationType type);
   // The pop-up closed: without the advertisement path chosen, the player
   // still gets the short double knife.
@@ -46,6 +45,7 @@ class NegativeKnife : public Platform::Component {
 
   void Start() override;
   void LateUpdate() override;
+  void OnDestroy() override;
 
  private:
   bool _isOpen = true;

@@ -34,7 +34,10 @@ Platform::Transform* PipeSpawner::CreateCustomPipe(int spawnIndex, bool isMerge,
     Platform::DestroyImmediate(copy);
     return nullptr;
   }
-  if (isMerge) StartCoroutine(MergeHideRoutine(copy));
+  if (isMerge) {
+    StartCoroutine(MergeHideRoutine(copy));
+    _mergedLevelToCome = -1;  // in the line from now on
+  }
   pipe->SetOwner(this, copy);
   pipe->coinIndex = spawnIndex;
   addedPipes.push_back(pipe);
@@ -54,6 +57,8 @@ bool PipeSpawner::HasThreeOfALevel(bool normalOnly, int& level) const {
   std::vector<std::pair<int, int>> counts;
   for (const auto& pipe : addedPipes) {
     if (!pipe || (normalOnly && pipe->coinType != CoinType::Normal)) continue;
+    // No coin above the last level (nor above the superior coin's level).
+    if (pipe->coinIndex < 0 || pipe->coinIndex + 1 >= kCoinLevelCount) continue;
     auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == pipe->coinIndex; });
     if (it == counts.end())
       counts.emplace_back(pipe->coinIndex, 1);
@@ -99,6 +104,11 @@ void PipeSpawner::MergeDeleteItem(int index) {
   }
 }
 
+void PipeSpawner::ExpectMergedPipe(int level) {
+  _mergedLevelToCome = level;
+  SaveAllItems(false);
+}
+
 void PipeSpawner::DeleteCustomItem(PipeWrapperMovement* itemDeleted) {
   if (!Platform::IsAlive(itemDeleted)) return;
   ConditionAddCoin::Instance()->RemoveCoin();
@@ -115,9 +125,14 @@ void PipeSpawner::SaveAllItems(bool isStart) {
   // All 150 entries go in one flush: a crash mid-way must not leave half a
   // line stored (and one flush is 150 times cheaper than 150).
   Platform::PreferenceStore& prefs = Platform::Services::Preferences();
+  const int pipes = static_cast<int>(addedPipes.size());
   for (int i = 0; i < StoredPipeCount; ++i) {
     const std::string key = SaveSystem::UnitDegreeKey(AddedItemId(i));
-    if (i >= static_cast<int>(addedPipes.size())) {
+    if (i == pipes && _mergedLevelToCome >= 0) {
+      prefs.SetInt(key, _mergedLevelToCome + 1);
+      continue;
+    }
+    if (i >= pipes) {
       prefs.SetInt(key, 0);
       continue;
     }

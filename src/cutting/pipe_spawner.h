@@ -6,7 +6,9 @@
 //
 // Owns: addedPipes (the pipes' objects belong to the scene).
 // Stores: 150 ints, "added items {i}" + "unit", level + 1 of the pipe at
-// position i of the line, 0 past its end.
+// position i of the line, 0 past its end. While a merge is under way the
+// merged pipe it will add is stored at the end of the line already, so the
+// merge a player paid for survives a quit at any moment.
 // Listens to: IncrementalEventController::OnAddCoin (re-checks the merge
 // condition). Tells ConditionAddCoin of every pipe it removes and the merge
 // process whether a merge is possible.
@@ -39,6 +41,9 @@ class PipeSpawner : public Platform::Component {
   std::pair<bool, int> CheckMerge();
   void SetMergeCondition();
   void MergeDeleteItem(int index);
+  // After MergeDeleteItem: the line is stored with a pipe of this level at
+  // its end until CreateCustomPipe makes it (isMerge).
+  void ExpectMergedPipe(int level);
   void DeleteCustomItem(PipeWrapperMovement* itemDeleted);
   void SaveAllItems(bool isStart);
   std::vector<int> GetAllSaveItems() const;
@@ -51,9 +56,12 @@ class PipeSpawner : public Platform::Component {
 
  private:
   Platform::Routine MergeHideRoutine(Platform::Ref<Platform::GameObject> copy);
-  // True when some level has three or more pipes (of any kind, or normal only).
+  // True when some level that has a level above it has three or more pipes
+  // (of any kind, or normal only): three of the last level are no merge.
   bool HasThreeOfALevel(bool normalOnly, int& level) const;
   void DropDeadPipes();
+
+  int _mergedLevelToCome = -1;
 };
 
 }  // namespace Game::Scripts::Play

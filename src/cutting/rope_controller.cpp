@@ -1,5 +1,7 @@
 #include "cutting/rope_controller.h"
 
+#include <cstring>
+
 #include "cutting/coin_column_controller.h"
 #include "cutting/coin_down_taker.h"
 #include "cutting/coin_wrapper.h"
@@ -7,6 +9,7 @@
 #include "framework/utilities/tovmar_logger.h"
 #include "merge/incremental_event_controller.h"
 #include "platform/core/game_object.h"
+#include "platform/core/speed_up.h"
 #include "platform/core/tween_manager.h"
 #include "platform/physics/collider.h"
 #include "services/sound_manager.h"
@@ -15,6 +18,19 @@ namespace Game::Scripts::Play {
 
 using Platform::Tweens;
 using TovmarGame::Utilities::TovmarLogger;
+
+namespace {
+Platform::SpeedUp kOneSagPerRope{"rope-sag", "one sag tween per rope moves all its middle points"};
+
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Moves a point to height y as a tween of its world height would.
+void SetHeight(Platform::Transform* t, float y) {
+  Platform::Vector3 p = t->position();
+  p.y = y;
+  t->SetPosition(p);
+}
+}  // namespace
 
 void RopeController::Start() {
   SetRope(0);
@@ -79,11 +95,71 @@ void RopeController::OnAddCoin() {
 
 void RopeController::SagMiddlePoints() {
   for (RopeItem& rope : ropesList) {
+    if (kOneSagPerRope.on() && SagTogether(rope)) continue;
     for (auto& point : rope.midPointsList) {
       if (!point) continue;
       Platform::Transform* t = point->transform();
       Tweens::MoveY(t, t->position().y - moveAmount, 0.3f).SetEase(Platform::Ease::OutBounce);
     }
+  }
+}
+
+// The middle points of a rope get the same moves, so they hang at one
+// height: then one tween of that height, killed with the first point's
+// tweens, moves every point exactly as a tween per point would (they would
+// all start, end and ease alike). Points at different heights get a tween each.
+bool RopeController::SagTogether(RopeItem& rope) {
+  const size_t index = static_cast<size_t>(&rope - ropesList.data());
+  // Points owed the first one's height are at it, as far as anyone can tell.
+  const bool owed = index < _hiddenHeights.size() && _hiddenHeights[index];
+  Platform::Transform* lead = nullptr;
+  float height = 0;
+  for (auto& point : rope.midPointsList) {
+    if (!point) continue;
+    if (lead && owed) break;
+    const float y = point->transform()->position().y;
+    if (!lead) {
+      lead = point->transform();
+      height = y;
+    } else if (!SameBits(y, height)) {
+      return false;
+    }
+  }
+  if (!lead) return true;
+  Tweens::To(
+      lead->gameObject(), [lead] { return lead->position().y; }, [this, index](float y) { SagRopeTo(index, y); },
+      height - moveAmount, 0.3f)
+      .SetEase(Platform::Ease::OutBounce);
+  return true;
+}
+
+// A hidden rope is not drawn and nothing reads its points but this
+// component: only the first one (the sag tweens read it) moves until the
+// rope is shown or put in place, when the others take the height they
+// would have reached.
+void RopeController::SagRopeTo(size_t index, float height) {
+  RopeItem& rope = ropesList[index];
+  const bool shown = !rope.parentItem || rope.parentItem->activeInHierarchy();
+  bool lead = true;
+  for (auto& point : rope.midPointsList) {
+    if (!point) continue;
+    if (lead || shown) SetHeight(point->transform(), height);
+    lead = false;
+  }
+  if (_hiddenHeights.size() < ropesList.size()) _hiddenHeights.resize(ropesList.size());
+  _hiddenHeights[index] = shown ? std::nullopt : std::optional<float>(height);
+}
+
+void RopeController::CatchUpHidden(const RopeItem& rope) {
+  const size_t index = static_cast<size_t>(&rope - ropesList.data());
+  if (index >= _hiddenHeights.size() || !_hiddenHeights[index]) return;
+  const float height = *_hiddenHeights[index];
+  _hiddenHeights[index].reset();
+  bool lead = true;
+  for (auto& point : rope.midPointsList) {
+    if (!point) continue;
+    if (!lead) SetHeight(point->transform(), height);
+    lead = false;
   }
 }
 
@@ -104,6 +180,7 @@ void RopeController::SetAllPoints(const RopeItem* current) {
   const float height = current->midPointsList.front()->transform()->position().y;
   for (RopeItem& rope : ropesList) {
     if (&rope == current) continue;
+    CatchUpHidden(rope);
     for (auto& point : rope.midPointsList) {
       if (!point) continue;
       Platform::Transform* t = point->transform();
@@ -168,6 +245,7 @@ void RopeController::SetRope(int activateIndex) {
     if (rope.parentItem) rope.parentItem->SetActive(false);
   _currentRope = activateIndex;
   RopeItem& rope = ropesList[activateIndex];
+  CatchUpHidden(rope);
   if (rope.parentItem) rope.parentItem->SetActive(true);
   for (auto& piece : rope.deathRopeMesh) {
     if (!piece) continue;

@@ -10,6 +10,7 @@
 // Listens to: trigger enters of coins; IncrementalEventController::
 // OnExpandPlatform (the next rope). Calls the money account and the
 // collector's take-down routine; plays "down" for every paid coin.
+#include <optional>
 #include <vector>
 
 #include "cutting/rope_item.h"
@@ -58,6 +59,9 @@ class RopeController : public Platform::Component {
   Platform::Routine CutRoutine();
   Platform::Routine FirstColumnBoostRoutine();
   void SagMiddlePoints();
+  bool SagTogether(RopeItem& rope);
+  void SagRopeTo(size_t index, float height);
+  void CatchUpHidden(const RopeItem& rope);
   void SetAllPoints(const RopeItem* rope);
   void MoveAllPointStart(const RopeItem* rope);
   void MoveAllPointEnd(const RopeItem* rope);
@@ -68,6 +72,8 @@ class RopeController : public Platform::Component {
   int _ropeIndex = 0;
   float _currentAmount = 0;
   bool _isFirstColumnBoosted = false;
+  // By rope: the height its middle points are owed while it is hidden.
+  std::vector<std::optional<float>> _hiddenHeights;
 };
 
 }  // namespace Game::Scripts::Play

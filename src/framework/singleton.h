@@ -25,9 +25,11 @@ class Singleton : public Platform::Component {
   bool dontDestroy = false;
 
   // The recorded instance; else the first active one in the loaded scenes;
-  // else a new object named after T carrying a new T.
+  // else a new object named after T carrying a new T. One in a scene being
+  // unloaded no longer counts: during a scene change the new scene's own
+  // answers, even to the old scene's components.
   static T* Instance() {
-    if (T* recorded = _instance.get()) return recorded;
+    if (T* recorded = _instance.get(); recorded && !Leaving(recorded)) return recorded;
     Platform::Engine& engine = Platform::Engine::Current();
     _instance = engine.FindFirst<T>();
     if (!_instance) {
@@ -43,8 +45,9 @@ class Singleton : public Platform::Component {
   void Awake() override {
     T* self = static_cast<T*>(this);
     // Already recorded as itself when Instance() created it while creation
-    // steps were deferred (inside a scene build): not a duplicate.
-    if (!_instance || _instance.get() == self) {
+    // steps were deferred (inside a scene build): not a duplicate. Nor is
+    // the new scene's own while the old scene's one is on its way out.
+    if (!_instance || _instance.get() == self || Leaving(_instance.get())) {
       _instance = self;
       if (dontDestroy) Platform::Engine::Current().DontDestroyOnLoad(gameObject());
       return;
@@ -55,11 +58,14 @@ class Singleton : public Platform::Component {
   static inline Platform::Ref<T> _instance;
 
  private:
+  static bool Leaving(const T* instance) { return instance->gameObject()->scene()->unloading(); }
+
   static Platform::GameObject* CreateHost(Platform::Engine& engine) {
     std::string name(Utilities::ClassName<T>());
     Platform::Scene* scene = engine.activeScene();
-    if (!scene) {
-      // Every non-persistent scene was unloaded: the new object needs a home.
+    if (!scene || scene->unloading()) {
+      // Every non-persistent scene was (or is being) unloaded: the new
+      // object needs a home that stays.
       scene = engine.CreateScene("Default");
       engine.SetActiveScene(scene);
     }

@@ -6,8 +6,7 @@ namespace TovmarGame::Managers {
 
 void Level::Start() {
   state = State::NotLoaded;
-  // The idle template's player, when a level carries one, is looked up here
-  // once that module's player exists.
+  _player = GetComponentInChildren<Player>();
   state = State::Loaded;
   LevelEvents::Raise(levelEvents.onLevelLoad);
 }

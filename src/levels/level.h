@@ -8,8 +8,10 @@
 // the level manager's state changes.
 #include "cutting/rope_controller.h"
 #include "levels/level_events.h"
+#include "levels/player.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
+#include "shop/customer_price_setter.h"
 
 namespace TovmarGame::Managers {
 
@@ -30,8 +32,13 @@ class Level : public Platform::Component {
   bool hasLevelBeforeFail = true;
   State state = State::NotLoaded;
   // The level's rope line: the money account reads its last earnings for
-  // the lottery prize. The shop's price setter joins it here.
+  // the lottery prize, the shop's price setter for its customers' prices.
   Platform::Ref<Game::Scripts::Play::RopeController> ropeController;
+  Platform::Ref<Game::Scripts::Play::CustomerPriceSetter> customerPriceSetter;
+
+  // The first player component among the level's children, found when the
+  // level starts (null when it carries none).
+  Player* player() const { return _player.get(); }
 
   bool IsFinished() const {
     return state == State::BeforeSuccess || state == State::Succeed || state == State::BeforeFail ||
@@ -42,6 +49,9 @@ class Level : public Platform::Component {
   void OnFirstTouch();
   void OnLevelBeforeSuccess();
   void OnLevelBeforeFail();
+
+ private:
+  Platform::Ref<Player> _player;
 };
 
 const char* ToString(Level::State state);

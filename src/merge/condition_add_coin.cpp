@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cutting/diamond_controller.h"
+#include "offers/pop_up_panel.h"
 
 namespace Game::Scripts::Play {
 
@@ -18,10 +19,14 @@ void ConditionAddCoin::ChangeCapacity(int xCount) {
 void ConditionAddCoin::AddCoin() {
   ++_currentCount;
   if (_currentCount == _capacity && _capacity >= SlotOfferMinCapacity) {
-    // Every slot is taken: the all-slots-filled double-income offer
-    // (OnShowPopUp(Slot) on the menu's pop-up panel) opens here once the
-    // pop-up panel exists.
+    // Every slot is taken: the all-slots-filled double-income offer.
+    if (PopUpPanel* panel = PopUpPanel::Current()) panel->OnShowPopUp(TovmarGame::Managers::MonetizationType::Slot);
   }
+  RefreshMoney();
+}
+
+void ConditionAddCoin::OnSavedCoinsBack() {
+  _savedCoinsBack = true;
   RefreshMoney();
 }
 

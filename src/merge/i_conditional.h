@@ -7,6 +7,9 @@ class IConditional {
  public:
   virtual ~IConditional() = default;
   virtual bool CheckCondition() = 0;
+  // False while the saved state the condition stands on is not back yet
+  // (start-up): the buyer neither sells nor shows the upgrade as blocked.
+  virtual bool IsReady() { return true; }
 };
 
 }  // namespace Game::Scripts::Play

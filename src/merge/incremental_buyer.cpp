@@ -6,12 +6,15 @@
 #include "merge/incremental_event_controller.h"
 #include "merge/incremental_price.h"
 #include "persistence/save_system.h"
+#include "remote/ads_manager.h"
 #include "services/analytics_manager.h"
 #include "services/beacon_controller.h"
 
 namespace Game::Scripts::Play {
 
 namespace {
+
+using TovmarGame::Managers::AdsManager;
 
 void Show(Platform::GameObject* go, bool on) {
   if (go) go->SetActive(on);
@@ -20,7 +23,7 @@ void Show(Platform::GameObject* go, bool on) {
 // The first component of the object that is a purchase condition.
 Platform::Component* FindConditional(const Platform::GameObject& go) {
   for (const auto& c : go.components())
-    if (c->IsAlive() && dynamic_cast<IConditional*>(c.get())) return c.get();
+    if (c->IsAlive() && c->As<IConditional>()) return c.get();
   return nullptr;
 }
 
@@ -34,6 +37,11 @@ IConditional* IncrementalBuyer::Conditional() const {
   return dynamic_cast<IConditional*>(_conditional.get());
 }
 
+bool IncrementalBuyer::Ready() const {
+  IConditional* conditional = Conditional();
+  return _replayed && (!conditional || conditional->IsReady());
+}
+
 void IncrementalBuyer::Start() {
   Show(maxItem.get(), false);
   _conditional = FindConditional(*gameObject());
@@ -45,12 +53,14 @@ void IncrementalBuyer::Start() {
   SetPrice();
   DiamondController::OnDiamondAmountChanged.Subscribe([this] { OnDiamondAmountChange(); }, this);
   UnLoadingAd();
-  // ChangeAdsImage on the ads manager's RewardedVideoLoaded and UnLoadingAd
-  // on its RewardedVideoStarted subscribe here once the ads manager exists.
+  AdsManager::RewardedVideoLoaded.Subscribe([this] { ChangeAdsImage(); }, this);
+  AdsManager::RewardedVideoStarted.Subscribe([this] { UnLoadingAd(); }, this);
 }
 
 void IncrementalBuyer::OnDestroy() {
   DiamondController::OnDiamondAmountChanged.UnsubscribeAll(this);
+  AdsManager::RewardedVideoLoaded.UnsubscribeAll(this);
+  AdsManager::RewardedVideoStarted.UnsubscribeAll(this);
   if (Platform::UI::Button* ads = adsButton.get()) ads->onClick.RemoveListeners(this);
   if (Platform::UI::Button* buy = buyButton.get()) buy->onClick.RemoveListeners(this);
 }
@@ -68,29 +78,29 @@ void IncrementalBuyer::OnDiamondAmountChange() {
   const bool condition = conditional ? conditional->CheckCondition() : true;
   const float money = DiamondController::Instance()->DiamondAmount();
   const bool affordable = money >= static_cast<float>(_price);
+  // Until the saved state is back both buttons wait (the price shows).
+  const bool ready = Ready();
 
-  Show(maxItem.get(), !condition);
-  if (IncrementalUI* ui = _uISettings.get()) ui->CheckItem(affordable && condition);
-  if (Platform::UI::Button* ads = adsButton.get()) ads->gameObject()->SetActive(condition && !affordable);
+  Show(maxItem.get(), ready && !condition);
+  if (IncrementalUI* ui = _uISettings.get()) ui->CheckItem(ready && affordable && condition);
+  if (Platform::UI::Button* ads = adsButton.get()) ads->gameObject()->SetActive(ready && condition && !affordable);
 }
 
 void IncrementalBuyer::OnClickButton() {
+  if (!Ready()) return;
   DiamondController::Instance()->ChangeDiamondAmount(-static_cast<float>(_price), false);
   OnClick(CurrencyKey);
 }
 
 void IncrementalBuyer::OnClickAdsButton() {
   UnLoadingAd();
-  // The ads manager's event name becomes ButtonName() and its rewarded
-  // advertisement is asked for here, with OnRewardedAdResult as the
-  // callback, once the ads manager exists. Until then the click grants
-  // nothing.
+  AdsManager::Instance()->DisplayRewardedAd(ButtonName(), AdsManager::CompletionTo(this, &IncrementalBuyer::OnRewardedAdResult));
 }
 
 void IncrementalBuyer::OnRewardedAdResult(bool success) {
   if (!success) return;
   OnClick(RewardedKey);
-  // The ads manager's RewardedSuccessEvent() follows here once it exists.
+  AdsManager::Instance()->RewardedSuccessEvent();
 }
 
 void IncrementalBuyer::OnClick(std::string_view key) {
@@ -118,6 +128,7 @@ void IncrementalBuyer::SetStartInvoke() {
   // The coins bought come back from the grid's record, not as new coins.
   const bool priceOnly = type == IncrementalType::AddCoin;
   for (int i = 0; i < purchases; ++i) IncrementItem(priceOnly);
+  _replayed = true;
   SetPrice();
 }
 

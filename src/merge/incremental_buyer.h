@@ -9,7 +9,9 @@
 //
 // Owns: the price and the purchase count of its type.
 // Listens to: DiamondController::OnDiamondAmountChanged; the clicks of its
-// buy and advertisement buttons.
+// buy and advertisement buttons; AdsManager::RewardedVideoLoaded /
+// RewardedVideoStarted (the advertisement button's loaded / loading face).
+// Asks AdsManager for the rewarded advertisement of a free purchase.
 // Raises: through IncrementalEventController, one event per purchase;
 // "incremental_button" to both analytics services per purchase (never for
 // the start-up replay).
@@ -46,6 +48,9 @@ class IncrementalBuyer : public Platform::Component {
 
   int price() const { return _price; }
   int step() const { return _step; }
+  // The saved purchases are replayed and the condition's saved state is
+  // back: before that a purchase would be stored over the player's progress.
+  bool Ready() const;
   // "Speed_incremental_button": the advertisement's event name and the
   // analytics parameter of this button.
   std::string ButtonName() const;
@@ -75,6 +80,7 @@ class IncrementalBuyer : public Platform::Component {
   Platform::Ref<Platform::Component> _conditional;
   int _price = 0;
   int _step = 0;
+  bool _replayed = false;
 };
 
 }  // namespace Game::Scripts::Play

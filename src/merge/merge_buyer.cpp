@@ -25,10 +25,12 @@ void MergeBuyer::SetPrice() {
 
 void MergeBuyer::SetStartInvoke() {
   _step = SaveSystem::Instance()->GetUnitDegree(name());
+  _replayed = true;
   SetPrice();
 }
 
 void MergeBuyer::OnClickButton() {
+  if (!_replayed) return;
   DiamondController::Instance()->ChangeDiamondAmount(-static_cast<float>(_price), false);
   OnMergeItem();
 }

@@ -26,6 +26,9 @@ class MergeBuyer : public Platform::Component {
 
   int price() const { return _price; }
   int step() const { return _step; }
+  // The saved merge count is back: before that a merge bought would store
+  // its count over the saved one.
+  bool ready() const { return _replayed; }
 
   void SetPrice();
   void SetStartInvoke();
@@ -40,6 +43,7 @@ class MergeBuyer : public Platform::Component {
  private:
   int _price = 0;
   int _step = 0;
+  bool _replayed = false;
 };
 
 }  // namespace Game::Scripts::Play

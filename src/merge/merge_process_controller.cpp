@@ -8,12 +8,15 @@
 #include "merge/slot_grid_generator.h"
 #include "platform/core/engine.h"
 #include "platform/core/tween_manager.h"
+#include "remote/ads_manager.h"
 #include "services/analytics_manager.h"
 #include "services/beacon_controller.h"
 
 namespace Game::Scripts::Play {
 
 namespace {
+
+using TovmarGame::Managers::AdsManager;
 
 void Show(Platform::GameObject* go, bool on) {
   if (go) go->SetActive(on);
@@ -29,12 +32,14 @@ void MergeProcessController::Start() {
   if (Platform::UI::Button* ads = adsButton.get()) ads->onClick.AddListener([this] { OnClickAddMergeButton(); }, this);
   DiamondController::OnDiamondAmountChanged.Subscribe([this] { OnDiamondAmountChange(); }, this);
   UnLoadingAd();
-  // ChangeAdsImage on the ads manager's RewardedVideoLoaded and UnLoadingAd
-  // on its RewardedVideoStarted subscribe here once the ads manager exists.
+  AdsManager::RewardedVideoLoaded.Subscribe([this] { ChangeAdsImage(); }, this);
+  AdsManager::RewardedVideoStarted.Subscribe([this] { UnLoadingAd(); }, this);
 }
 
 void MergeProcessController::OnDestroy() {
   DiamondController::OnDiamondAmountChanged.UnsubscribeAll(this);
+  AdsManager::RewardedVideoLoaded.UnsubscribeAll(this);
+  AdsManager::RewardedVideoStarted.UnsubscribeAll(this);
   if (Platform::UI::Button* merge = mergeButton.get()) merge->onClick.RemoveListeners(this);
   if (Platform::UI::Button* ads = adsButton.get()) ads->onClick.RemoveListeners(this);
 }
@@ -45,9 +50,9 @@ void MergeProcessController::CheckCondition(bool value) {
 }
 
 void MergeProcessController::CheckIncrementalButton() {
-  const bool ready = _canBuyMerge && _isMergingProcess;
-  const float money = DiamondController::Instance()->DiamondAmount();
   const MergeBuyer* buyer = mergeBuyer.get();
+  const bool ready = _canBuyMerge && _isMergingProcess && (!buyer || buyer->ready());
+  const float money = DiamondController::Instance()->DiamondAmount();
   const bool affordable = buyer && money >= static_cast<float>(buyer->price());
   if (IncrementalUI* ui = incrementalUI.get()) ui->CheckItem(ready && affordable);
   if (Platform::UI::Button* ads = adsButton.get()) ads->gameObject()->SetActive(ready && !affordable);
@@ -55,14 +60,15 @@ void MergeProcessController::CheckIncrementalButton() {
 }
 
 void MergeProcessController::OnClickMergeButton() {
+  // The buyer charges only once its saved count is back; so does the merge.
+  if (const MergeBuyer* buyer = mergeBuyer.get(); buyer && !buyer->ready()) return;
   SlotGridGenerator::Instance()->MergeItem();
   BuyIncrementalEvent(CurrencyKey);
 }
 
 void MergeProcessController::OnClickAddMergeButton() {
-  // The ads manager's event name becomes IncrementalButtonKey and its
-  // rewarded advertisement is asked for here, with OnMergeRewarded as the
-  // callback, once the ads manager exists.
+  AdsManager::Instance()->DisplayRewardedAd(IncrementalButtonKey,
+                                            AdsManager::CompletionTo(this, &MergeProcessController::OnMergeRewarded));
 }
 
 void MergeProcessController::OnMergeRewarded(bool success) {
@@ -70,7 +76,7 @@ void MergeProcessController::OnMergeRewarded(bool success) {
   SlotGridGenerator::Instance()->MergeItem();
   if (MergeBuyer* buyer = mergeBuyer.get()) buyer->OnMergeItem();
   BuyIncrementalEvent(RewardedKey);
-  // The ads manager's RewardedSuccessEvent() follows here once it exists.
+  AdsManager::Instance()->RewardedSuccessEvent();
 }
 
 void MergeProcessController::BuyIncrementalEvent(std::string_view kind) {

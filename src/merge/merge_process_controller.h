@@ -15,7 +15,9 @@
 // Owns: the coins that arrive at the holders (until they are destroyed) and
 // the merge's step counter.
 // Listens to: DiamondController::OnDiamondAmountChanged; the clicks of the
-// merge and advertisement buttons; the spawner's merge check (CheckCondition)
+// merge and advertisement buttons (the latter asks AdsManager for a
+// rewarded advertisement); AdsManager::RewardedVideoLoaded /
+// RewardedVideoStarted (the advertisement button's faces); the spawner's merge check (CheckCondition)
 // and every merged pipe's front coin (TakeMergeCoin).
 // Raises: nothing; it fires the animation's "Merge" trigger and reports
 // "incremental_button" to both analytics services per merge bought.

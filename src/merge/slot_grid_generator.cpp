@@ -8,9 +8,11 @@
 #include "levels/panels/coin_image_controller.h"
 #include "merge/condition_add_coin.h"
 #include "merge/incremental_event_controller.h"
+#include "offers/pop_up_panel.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
 #include "platform/services/progress_stores.h"
+#include "remote/ads_manager.h"
 #include "remote/monetization_manager.h"
 #include "remote/remote_variable_manager.h"
 #include "services/analytics_manager.h"
@@ -21,6 +23,7 @@ namespace Game::Scripts::Play {
 
 namespace {
 
+using TovmarGame::Managers::AdsManager;
 using TovmarGame::Managers::AnalyticsManager;
 using TovmarGame::Managers::GameManager;
 using TovmarGame::Managers::MonetizationManager;
@@ -142,16 +145,18 @@ void SlotGridGenerator::OnNewMaxIndex(bool isStart) {
     prefs.SetInt(DidCoinShowKey, 0);
   } else {
     if (prefs.GetInt(DidCoinShowKey, 0) != 0) {
-      // Shown once already: the pop-up panel's KillAndDisableTimer (the
-      // coin-offer button at once, with the new level's picture) goes here
-      // once the pop-up panel exists.
+      // Shown once already: the coin-offer button at once, with the new
+      // level's picture.
+      if (PopUpPanel* panel = PopUpPanel::Current()) panel->KillAndDisableTimer();
       return;
     }
     prefs.SetInt(DidCoinShowKey, 1);
   }
   if (isStart) return;
-  // The pop-up panel's SetCoinOfferIndex() and OnShowPopUp(CoinOffer) go
-  // here once the pop-up panel exists.
+  if (PopUpPanel* panel = PopUpPanel::Current()) {
+    panel->SetCoinOfferIndex();
+    panel->OnShowPopUp(MonetizationType::CoinOffer);
+  }
 }
 
 void SlotGridGenerator::CalculateStartItems() {
@@ -161,9 +166,10 @@ void SlotGridGenerator::CalculateStartItems() {
   if (values.empty()) {
     // Enough for the first coin: a first-time player's first step is to buy one.
     DiamondController::Instance()->ChangeDiamondAmount(FirstRunMoney, false);
-    return;
+  } else {
+    for (int value : values) AddCoin(value - 1, true, false, CoinType::Normal);
   }
-  for (int value : values) AddCoin(value - 1, true, false, CoinType::Normal);
+  ConditionAddCoin::Instance()->OnSavedCoinsBack();
 }
 
 void SlotGridGenerator::OnClickAddCoin() { AddCoin(0, false, false, CoinType::Normal); }
@@ -178,14 +184,12 @@ void SlotGridGenerator::MergeItem() {
   if (!spawner) return;
   const auto [found, level] = spawner->CheckMerge();
   if (!found) return;
-  if (level + 1 >= kCoinLevelCount) {
-    // No coin above the last level: its pipes stay as they are.
-    TovmarLogger::LogWarning("three coins of the last level cannot merge");
-    return;
-  }
   ConditionAddCoin::Instance()->isExitMergeProcess = false;
   RefreshMoney();
   spawner->MergeDeleteItem(level);
+  // Stored now, not when the merged pipe appears a second later: a quit in
+  // between must bring back the coin the merge was paid for.
+  spawner->ExpectMergedPipe(level + 1);
   OnMergeItem.Raise();
   StartCoroutine(MergeItems(level));
 }
@@ -208,37 +212,37 @@ void SlotGridGenerator::SuperiorCoin() {
 }
 
 bool SlotGridGenerator::HasFreeSlot() const {
-  const ConditionAddCoin* condition = ConditionAddCoin::Instance();
-  return condition->currentCount() < condition->capacity();
+  ConditionAddCoin* condition = ConditionAddCoin::Instance();
+  return condition->IsReady() && condition->currentCount() < condition->capacity();
 }
 
 void SlotGridGenerator::OfferOneMoreRw(MonetizationType type) {
   if (type != MonetizationType::CoinOffer) return;
-  // The ads manager's event name becomes OneMoreCoinEventKey and its
-  // rewarded advertisement is asked for here, with OnOneMoreCoinRewarded
-  // as the callback, once the ads manager exists.
+  // No advertisement for a coin that would have nowhere to stand.
+  if (!HasFreeSlot()) return;
+  AdsManager::Instance()->DisplayRewardedAd(OneMoreCoinEventKey,
+                                            AdsManager::CompletionTo(this, &SlotGridGenerator::OnOneMoreCoinRewarded));
 }
 
 void SlotGridGenerator::CoinFreeButtonClickEvent() {
-  // The ads manager's event name becomes RewardedButtonCoinEventKey and
-  // its rewarded advertisement is asked for here, with OnFreeCoinRewarded
-  // as the callback, once the ads manager exists.
+  if (!HasFreeSlot()) return;
+  AdsManager::Instance()->DisplayRewardedAd(RewardedButtonCoinEventKey,
+                                            AdsManager::CompletionTo(this, &SlotGridGenerator::OnFreeCoinRewarded));
 }
 
 void SlotGridGenerator::OnFreeCoinRewarded(bool success) {
   if (!success) return;
-  // A full grid has nowhere to put the coin; the reward waits for a slot
-  // rather than stacking a pipe on a taken one.
+  // Checked again at the answer: never a pipe stacked on a taken slot.
   if (HasFreeSlot()) AddCoin(coinIndex, false, false, CoinType::Normal);
   ProbabilityCoinIndex();
   TriggerEvent(RewardedButtonCoinEventKey);
-  // The ads manager's RewardedSuccessEvent() follows here once it exists.
+  AdsManager::Instance()->RewardedSuccessEvent();
 }
 
 void SlotGridGenerator::OnOneMoreCoinRewarded(bool success) {
   if (!success) return;
   if (HasFreeSlot()) AddCoin(_maxIndex, false, false, CoinType::Normal);
-  // The ads manager's RewardedSuccessEvent() follows here once it exists.
+  AdsManager::Instance()->RewardedSuccessEvent();
 }
 
 int SlotGridGenerator::GetCoinIndex() const {

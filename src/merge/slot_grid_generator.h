@@ -19,7 +19,10 @@
 // it sets to the level the free coin gives next.
 // Raises: OnMergeItem once per merge, after the three pipes are removed;
 // "offer_claimed_event" per free coin and "maximum_coin_level" on quit to
-// both analytics services.
+// both analytics services; the coin-offer pop-up on a new highest level.
+// The free coin and the one-more coin ask AdsManager for their rewarded
+// advertisement, and only while a slot is free (a watched advertisement
+// must never pay a coin that has nowhere to stand).
 #include <string>
 #include <string_view>
 #include <vector>

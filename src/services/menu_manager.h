@@ -13,6 +13,7 @@
 #include "levels/panels/panel_listeners.h"
 #include "levels/panels/settings_panel.h"
 #include "levels/panels/tutorial_panel.h"
+#include "offers/pop_up_panel.h"
 
 namespace TovmarGame::Managers {
 
@@ -34,6 +35,9 @@ class MenuManager : public Singleton<MenuManager>,
   Platform::Ref<UI::TutorialPanel> tutorialPanel;
   // The developer panel; it takes this manager as its listener itself.
   Platform::Ref<UI::Panel> editorPanel;
+  // The offers' pop-ups and buttons; it has no listener and is never hidden
+  // with the other panels.
+  Platform::Ref<Game::Scripts::Play::PopUpPanel> popUpPanel;
 
   UI::GamePanel* GamePanel() const { return gamePanel.get(); }
   UI::SettingsPanel* SettingsPanel() const { return settingsPanel.get(); }
@@ -41,6 +45,7 @@ class MenuManager : public Singleton<MenuManager>,
   UI::LevelSucceededPanel* LevelSucceededPanel() const { return levelSucceededPanel.get(); }
   UI::TutorialPanel* TutorialPanel() const { return tutorialPanel.get(); }
   UI::Panel* EditorPanel() const { return editorPanel.get(); }
+  Game::Scripts::Play::PopUpPanel* PopUpPanel() const { return popUpPanel.get(); }
 
   void Start() override;
 

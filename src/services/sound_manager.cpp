@@ -2,13 +2,19 @@
 
 #include "platform/core/time.h"
 #include "services/persist_manager.h"
+#include "shop/scene_changer.h"
 
 namespace TovmarGame::Managers {
 
 void SoundManager::Start() {
   _isTopScene = true;
-  // The shop's scene switch tells OnGetTopScene / OnGetBottomScene once it
-  // is in the scene.
+  Game::Scripts::Play::SceneChanger::OnGetBottomScene.Subscribe([this] { OnGetBottomScene(); }, this);
+  Game::Scripts::Play::SceneChanger::OnGetTopScene.Subscribe([this] { OnGetTopScene(); }, this);
+}
+
+void SoundManager::OnDestroy() {
+  Game::Scripts::Play::SceneChanger::OnGetBottomScene.UnsubscribeAll(this);
+  Game::Scripts::Play::SceneChanger::OnGetTopScene.UnsubscribeAll(this);
 }
 
 const SoundItem* SoundManager::Find(std::string_view soundName) const {

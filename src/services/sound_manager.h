@@ -29,6 +29,7 @@ class SoundManager : public Singleton<SoundManager> {
 
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   void PlaySound(std::string_view soundName) { PlaySound(soundName, kDefaultVolume); }
   void PlaySound(std::string_view soundName, float volume);

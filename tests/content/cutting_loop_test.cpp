@@ -25,6 +25,8 @@
 #include "cutting/rope_controller.h"
 #include "levels/panels/game_panel.h"
 #include "merge/slot_grid_generator.h"
+#include "offers/pop_up.h"
+#include "offers/pop_up_panel.h"
 #include "platform/core/engine.h"
 #include "platform/input/input_module.h"
 #include "platform/scenes/scene_loader.h"
@@ -35,6 +37,7 @@
 namespace {
 
 using namespace Game::Scripts::Play;
+using TovmarGame::Managers::MonetizationType;
 namespace fs = std::filesystem;
 constexpr float kFrame = 1.0f / 60;
 
@@ -54,6 +57,13 @@ TEST_F(CuttingLoopTest, TapsTurnCoinsIntoMoneyAndTheLineComesBack) {
   Run();
   SlotGridGenerator* grid = SlotGridGenerator::Instance();
   for (int level : {0, 0, 1, 2}) grid->AddCoin(level, false, false, CoinType::Normal);
+  // The new best level offers one more coin; the player declines once the
+  // pop-up has faded in, and the knife runs again.
+  auto* panel = TovmarGame::Managers::MenuManager::Instance()->PopUpPanel();
+  ASSERT_EQ(panel->ActivePopUp(), MonetizationType::CoinOffer);
+  for (int frame = 0; frame < 100; ++frame) engine_->Tick(kFrame);
+  panel->popUps[static_cast<size_t>(MonetizationType::CoinOffer)]->GetComponent<PopUp>()->NoThanksButton();
+  ASSERT_FALSE(panel->ActivePopUp());
   DiamondController* account = DiamondController::Instance();
   const float start = account->DiamondAmount();
 

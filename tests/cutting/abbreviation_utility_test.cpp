@@ -25,6 +25,11 @@ TEST_F(AbbreviationUtilityTest, ThresholdsAndRounding) {
       {999.5f, "1000"},        // below the first threshold, rounded whole
       {1000, "1.0K"},
       {1250, "1.3K"},          // half rounds away from zero
+      {1050, "1.1K"},          // on the decimal value, not float's 1.0499999
+      {2050, "2.1K"},
+      {1049, "1.0K"},
+      {1050000, "1.1M"},
+      {2050000000, "2.1B"},
       {1500, "1.5K"},
       {12345, "12.3K"},
       {999999, "1000.0K"},     // rounds up to 1000.0 and keeps K

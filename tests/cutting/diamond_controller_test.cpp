@@ -13,6 +13,7 @@
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/scenes/resource_store.h"
+#include "platform/services/device_info.h"
 #include "platform/services/progress_stores.h"
 #include "platform/services/remote_config.h"
 #include "remote/remote_variable_manager.h"
@@ -194,7 +195,19 @@ TEST_F(DiamondControllerTest, TheLotteryPrizeIsNeverDoubled) {
   EXPECT_EQ(account->DiamondAmount(), 250.0f);
 }
 
+TEST_F(DiamondControllerTest, KeysAAndBDoNothingForAPlayer) {
+  DiamondController* account = Start();
+  account->ChangeDiamondAmount(500, false);
+  for (Platform::KeyCode key : {Platform::KeyCode::A, Platform::KeyCode::B}) {
+    Platform::Input::module().PushKeyDown(key);
+    engine_->Tick(0.02f);
+    Platform::Input::module().PushKeyUp(key);
+    EXPECT_EQ(account->DiamondAmount(), 500.0f);
+  }
+}
+
 TEST_F(DiamondControllerTest, KeysAAndBAreDeveloperShortcuts) {
+  Platform::DeviceInfo::Current().SetDeveloperMode(true);
   DiamondController* account = Start();
   Platform::Input::module().PushKeyDown(Platform::KeyCode::A);
   engine_->Tick(0.02f);

@@ -5,6 +5,8 @@
 #include "cutting/negative_knife.h"
 #include "cutting_fixture.h"
 #include "platform/core/scene.h"
+#include "platform/services/ad_network.h"
+#include "remote/ads_manager.h"
 
 namespace {
 
@@ -182,17 +184,24 @@ TEST_F(KnifeMovementTest, NoThanksGivesTheShortDoubleKnifeAnUnfinishedAdvertisem
   using TovmarGame::Managers::MonetizationType;
   const struct {
     const char* path;
-    bool chooseAds, finished;
+    bool chooseAds;
+    Platform::AdPolicy ending;
     float openFor;  // 0: never opens
-  } cases[] = {{"no thanks", false, false, 10}, {"advertisement not finished", true, false, 0},
-               {"advertisement watched", true, true, 40}};
+  } cases[] = {{"no thanks", false, Platform::AdPolicy::Finish, 10},
+               {"advertisement skipped", true, Platform::AdPolicy::Skip, 0},
+               {"advertisement failed", true, Platform::AdPolicy::Fail, 0},
+               {"advertisement watched", true, Platform::AdPolicy::Finish, 40}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     NewEngine();
     BuildKnife(true);
+    TovmarGame::Managers::AdsManager::Instance();
+    Platform::AdNetwork::Current().SetPolicy(c.ending);
+    Run(1.5f);  // the network reports itself ready
     if (c.chooseAds) negative_->OnClickAds(MonetizationType::DoubleKnife);
     negative_->OnClickEnoughButton(MonetizationType::DoubleKnife);  // the pop-up hides
-    if (c.chooseAds) negative_->OnDoubleKnifeRewarded(c.finished);
+    // The game stands still while the advertisement plays.
+    if (c.chooseAds) Run(Platform::AdNetwork::kShowDuration + 0.1f);
     EXPECT_EQ(clone_->activeSelf(), c.openFor > 0);
     if (c.openFor == 0) {
       EXPECT_FALSE(negative_->CanEnter());

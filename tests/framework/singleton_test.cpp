@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/engine.h"
+#include "platform/scenes/scene_loader.h"
 
 namespace SingletonTestTypes {
 // Records itself through the base creation step.
@@ -18,6 +19,17 @@ class Recorded : public TovmarGame::Singleton<Recorded> {
 class OwnStep : public TovmarGame::Singleton<OwnStep> {
  protected:
   void Awake() override {}
+};
+// A scene's manager with a value set in the scene.
+class Configured : public TovmarGame::Singleton<Configured> {
+ public:
+  int value = 0;
+};
+// Reaches the manager on its way out, as an unsubscribe in OnDestroy does.
+class AsksOnDestroy : public Platform::Component {
+ public:
+  static inline int seen = -1;
+  void OnDestroy() override { seen = Configured::Instance()->value; }
 };
 }  // namespace SingletonTestTypes
 
@@ -113,4 +125,43 @@ TEST(Singleton, DontDestroyMovesTheRecordedObjectToThePersistentScene) {
   EXPECT_EQ(go->scene(), engine.persistentScene());
   engine.UnloadScene(scene);
   EXPECT_EQ(Recorded::Instance(), r);
+}
+
+TEST(Singleton, DuringASceneChangeTheNewScenesOwnInstanceAnswersAndStays) {
+  using SingletonTestTypes::AsksOnDestroy;
+  using SingletonTestTypes::Configured;
+  for (const bool async : {false, true}) {
+    SCOPED_TRACE(async ? "asynchronous load" : "direct load");
+    Platform::Engine engine;
+    auto& loader = engine.Module<Platform::SceneLoader>();
+    // Scene A has no manager of its own: its component's question during
+    // the change must not make a bare one that pushes out B's real one.
+    loader.registry().Register(0, "A", [](Platform::Scene& s) {
+      s.CreateGameObject("asker")->AddComponent<AsksOnDestroy>();
+    });
+    loader.registry().Register(1, "B", [](Platform::Scene& s) {
+      s.CreateGameObject("Configured")->AddComponent<Configured>()->value = 42;
+    });
+    // Scene C has its own, which stays recorded until B replaces it.
+    loader.registry().Register(2, "C", [](Platform::Scene& s) {
+      s.CreateGameObject("Configured")->AddComponent<Configured>()->value = 7;
+      s.CreateGameObject("asker")->AddComponent<AsksOnDestroy>();
+    });
+    for (int first : {0, 2}) {
+      SCOPED_TRACE(first == 0 ? "from a scene without the manager" : "from a scene with its own");
+      AsksOnDestroy::seen = -1;
+      loader.LoadScene(first);
+      engine.Tick(1.0f / 60);
+      if (async) {
+        auto op = loader.LoadSceneAsync(1);
+        for (int i = 0; i < 10 && !op->isDone(); ++i) engine.Tick(1.0f / 60);
+      } else {
+        loader.LoadScene(1);
+      }
+      engine.Tick(1.0f / 60);
+      EXPECT_EQ(AsksOnDestroy::seen, 42);
+      EXPECT_EQ(engine.FindAll<Configured>().size(), 1u);
+      EXPECT_EQ(Configured::Instance()->value, 42);
+    }
+  }
 }

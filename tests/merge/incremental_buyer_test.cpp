@@ -126,6 +126,29 @@ TEST_F(IncrementalBuyerTest, FreshInstallCostsTheBaseAndMoneyDecidesWhichButtonS
   }
 }
 
+TEST_F(IncrementalBuyerTest, NothingIsSoldBeforeTheSavedPurchasesAreReplayed) {
+  StartUpgrades(1000);
+  speed_.Press();
+  speed_.Press();
+  EXPECT_EQ(Stored("Speedunit"), 2);
+
+  Platform::Scene& scene = Begin();  // a restart
+  speed_ = MakeUpgrade<ConditionSpeed>(scene, IncrementalType::Speed, 10, 10, 0.3f);
+  End();
+  EXPECT_FALSE(speed_.buyer->Ready());
+  EXPECT_FALSE(speed_.BuyShown());
+  EXPECT_FALSE(speed_.AdsShown());
+  EXPECT_FALSE(speed_.MaxShown());
+  const float money = Money().DiamondAmount();
+  speed_.buyer->OnClickButton();
+  EXPECT_EQ(Money().DiamondAmount(), money);
+  Run(0.1f);
+  EXPECT_TRUE(speed_.buyer->Ready());
+  EXPECT_TRUE(speed_.BuyShown());
+  EXPECT_EQ(speed_.buyer->step(), 2);
+  EXPECT_EQ(Stored("Speedunit"), 2);
+}
+
 TEST_F(IncrementalBuyerTest, APaidPurchaseChargesRaisesStoresAndSteps) {
   StartUpgrades(100);
   RaiseCounter onSpeed(IncrementalEventController::OnSpeed);

@@ -25,7 +25,8 @@ constexpr int kLevels = 14;
 
 class MergeProcessTest : public MergeFixture {
  protected:
-  void StartMerge() {
+  // Started and, unless told otherwise, past the start-up restore.
+  void StartMerge(float run = 0.3f) {
     Platform::Scene& scene = Begin();
     scene.CreateGameObject("ConditionAddCoin")->AddComponent<ConditionAddCoin>();
     GameObject* gridObject = scene.CreateGameObject("MergeGrid");
@@ -70,7 +71,7 @@ class MergeProcessTest : public MergeFixture {
     controller_->wrapperButton = group_;
     controller_->mergeBuyer = buyer_;
     End();
-    Run(0.3f);
+    Run(run);
   }
   // Three coins of a level handed over as the spawner hands a merge's front coins.
   void HandOverCoins(int level) {
@@ -120,6 +121,39 @@ TEST_F(MergeProcessTest, TheGroupFollowsTheMergeAndMoneyPicksTheButton) {
     EXPECT_EQ(buy_->activeSelf(), c.buy);
     EXPECT_EQ(ads_->activeSelf(), c.ads);
   }
+}
+
+TEST_F(MergeProcessTest, ThreeCoinsOfTheLastLevelShowNoMergeButton) {
+  StartMerge();
+  SetMoney(1000);
+  for (int i = 0; i < 3; ++i) grid_->AddCoin(kLevels - 1, false, false, CoinType::Normal);
+  EXPECT_FALSE(group_->activeSelf());
+  const float money = Money().DiamondAmount();
+  buyer_->buyButton->Press();
+  EXPECT_EQ(Money().DiamondAmount(), money) << "nothing to buy, nothing charged";
+  for (int i = 0; i < 3; ++i) grid_->AddCoin(2, false, false, CoinType::Normal);
+  EXPECT_TRUE(group_->activeSelf());
+  EXPECT_TRUE(buy_->activeSelf());
+}
+
+TEST_F(MergeProcessTest, TheMergeButtonWaitsForTheSavedMergeCount) {
+  StartMerge();
+  SetMoney(1000);
+  for (int i = 0; i < 3; ++i) grid_->AddCoin(1, false, false, CoinType::Normal);
+  buyer_->buyButton->Press();
+  Run(3.5f);
+  EXPECT_EQ(buyer_->step(), 1);
+
+  StartMerge(0);  // a restart, one frame in: the count comes back at 0.1 s
+  EXPECT_FALSE(buyer_->ready());
+  controller_->CheckCondition(true);
+  EXPECT_FALSE(buy_->activeSelf());
+  const float money = Money().DiamondAmount();
+  buyer_->buyButton->Press();
+  EXPECT_EQ(Money().DiamondAmount(), money);
+  Run(0.15f);
+  EXPECT_TRUE(buyer_->ready());
+  EXPECT_EQ(buyer_->step(), 1) << "the saved count, not one bought over it";
 }
 
 TEST_F(MergeProcessTest, TheCoinsGatherTheMergedCoinLandsAndTheButtonWaitsThreeSeconds) {

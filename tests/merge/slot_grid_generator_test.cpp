@@ -163,6 +163,78 @@ TEST_F(SlotGridTest, AMergeTakesTheFirstThreeOfALevelAndAddsTheNextLevelASecondL
   EXPECT_EQ(prefs.GetInt("added items 3unit", -1), 0);
 }
 
+TEST_F(SlotGridTest, ThreeCoinsOfTheLastLevelAreNoMergeAndBlockNoOther) {
+  StartGrid(3);
+  Run(0.3f);
+  for (int i = 0; i < 3; ++i) grid_->AddCoin(kCoinLevelCount - 1, false, false, CoinType::Normal);
+  EXPECT_EQ(spawner_->CheckMerge(), std::make_pair(false, -1));
+  RaiseCounter merged(SlotGridGenerator::OnMergeItem);
+  grid_->MergeItem();
+  EXPECT_EQ(merged.count, 0);
+  EXPECT_TRUE(Condition().isExitMergeProcess);
+
+  // A triple behind it still merges.
+  for (int i = 0; i < 3; ++i) grid_->AddCoin(4, false, false, CoinType::Normal);
+  EXPECT_EQ(spawner_->CheckMerge(), std::make_pair(true, 4));
+  grid_->MergeItem();
+  Run(1.1f);
+  EXPECT_EQ(merged.count, 1);
+  EXPECT_EQ(Levels(), (std::vector<int>{13, 13, 13, 5}));
+}
+
+TEST_F(SlotGridTest, AQuitAtAnyMomentOfAMergeBringsBackTheMergedCoin) {
+  StartGrid(3);
+  Run(0.3f);
+  for (int level : {2, 0, 2, 2, 1}) grid_->AddCoin(level, false, false, CoinType::Normal);
+  auto stored = [] {
+    std::vector<int> line;
+    for (int i = 0; i < 6; ++i)
+      line.push_back(Platform::Services::Preferences().GetInt("added items " + std::to_string(i) + "unit", -1));
+    return line;
+  };
+  EXPECT_EQ(stored(), (std::vector<int>{3, 1, 3, 3, 2, 0}));
+
+  grid_->MergeItem();
+  // The three are gone and the merged coin is not there yet, but the line
+  // is stored as it will be, with the merged coin at its end.
+  EXPECT_EQ(Levels(), (std::vector<int>{0, 1}));
+  EXPECT_EQ(stored(), (std::vector<int>{1, 2, 4, 0, 0, 0}));
+  spawner_->SaveAllItems(false);  // any re-save meanwhile (a pipe removed) keeps it
+  EXPECT_EQ(stored(), (std::vector<int>{1, 2, 4, 0, 0, 0}));
+  Run(0.5f);
+
+  StartGrid(3);  // quit half-way through the merge
+  Run(0.3f);
+  EXPECT_EQ(Levels(), (std::vector<int>{0, 1, 3}));
+  EXPECT_EQ(grid_->MaxIndex(), 3);
+
+  // Once the merged pipe is there it is stored once, as itself.
+  grid_->AddCoin(2, false, false, CoinType::Normal);
+  for (int i = 0; i < 2; ++i) grid_->AddCoin(2, false, false, CoinType::Normal);
+  grid_->MergeItem();
+  Run(1.1f);
+  EXPECT_EQ(Levels(), (std::vector<int>{0, 1, 3, 3}));
+  EXPECT_EQ(stored(), (std::vector<int>{1, 2, 4, 4, 0, 0}));
+}
+
+TEST_F(SlotGridTest, NoCoinIsAddedBeforeTheSavedCoinsAreBack) {
+  StartGrid(3);
+  Run(0.3f);
+  for (int level : {1, 2}) grid_->AddCoin(level, false, false, CoinType::Normal);
+
+  StartGrid(3);
+  EXPECT_FALSE(Condition().IsReady());
+  EXPECT_FALSE(Condition().CheckCondition());
+  grid_->AddOfferCoin();
+  grid_->SuperiorCoin();
+  grid_->OnFreeCoinRewarded(true);
+  EXPECT_TRUE(spawner_->addedPipes.empty());
+  Run(0.25f);
+  EXPECT_TRUE(Condition().IsReady());
+  EXPECT_TRUE(Condition().CheckCondition());
+  EXPECT_EQ(Levels(), (std::vector<int>{1, 2}));
+}
+
 TEST_F(SlotGridTest, AnAdvertisementPipeDoesNotCountForAMerge) {
   StartGrid(3);
   Run(0.3f);

@@ -12,7 +12,7 @@ climb=$'wait 1\nkey a\nwait 0.2\nclick upgrade.AddCoin.buy\nwait 0.1\nclick merg
 for i in $(seq 11); do climb+=$'click upgrade.Speed.buy\n'; done
 for i in $(seq 9); do climb+=$'click upgrade.ExpandPlatform.buy\nwait 0.1\n'; done
 climb+=$'wait 0.5\ndump '"$WORK"$'/climb.json\nquit'
-sim "$WORK/d" "$climb" >/dev/null
+sim "$WORK/d" "$climb" --dev >/dev/null
 expect "$(json "$WORK/climb.json" 'd["grid"]["pipes"]')" "[{'level': 1, 'type': 'Normal'}]" "three coins merged into one"
 expect "$(json "$WORK/climb.json" 'd["maxIndex"]')" "1" "the merged level is the highest"
 expect "$(json "$WORK/climb.json" 'd["merge"]["step"]')" "1" "one merge bought"

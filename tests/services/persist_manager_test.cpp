@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/services/progress_stores.h"
 #include "platform/services/temp_data_dir.h"
 #include "services/sound_fixture.h"
@@ -30,6 +32,38 @@ TEST_F(PersistManagerTest, StoredZeroReadsOffAndAnythingElseOn) {
     EXPECT_EQ(persist_->SoundsEnabled(), c.on);
     EXPECT_EQ(persist_->HapticsEnabled(), c.on);
   }
+}
+
+TEST_F(PersistManagerTest, TheStoredVolumeIsReadAsTheNearestSoundOneAndShared) {
+  TovmarGame::VariablesReferences::FloatVariable shared{0.25f};
+  persist_->masterVolume = &shared;
+  EXPECT_EQ(persist_->MasterVolume(), 1.0f) << "a fresh device plays at full volume";
+  const struct {
+    float stored, read;
+  } cases[] = {{0.5f, 0.5f}, {0, 0}, {1, 1}, {-3, 0}, {4, 1}, {NAN, 1}, {INFINITY, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Platform::Services::Preferences().SetFloat("master_volume", c.stored);
+    persist_->Start();
+    EXPECT_EQ(persist_->MasterVolume(), c.read);
+    EXPECT_EQ(shared.value, c.read) << "the mixer's variable follows";
+  }
+}
+
+TEST_F(PersistManagerTest, SettingTheVolumeClampsStoresAndIgnoresWhatIsNotANumber) {
+  TovmarGame::VariablesReferences::FloatVariable shared{1};
+  persist_->masterVolume = &shared;
+  auto& prefs = Platform::Services::Preferences();
+  persist_->SetMasterVolume(0.3f);
+  EXPECT_FLOAT_EQ(prefs.GetFloat("master_volume", -1), 0.3f);
+  EXPECT_FALSE(prefs.hasUnsavedChanges()) << "committed at once";
+  EXPECT_FLOAT_EQ(shared.value, 0.3f);
+  persist_->SetMasterVolume(NAN);
+  EXPECT_FLOAT_EQ(persist_->MasterVolume(), 0.3f);
+  persist_->SetMasterVolume(2);
+  EXPECT_EQ(prefs.GetFloat("master_volume", -1), 1.0f);
+  persist_->SetMasterVolume(-1);
+  EXPECT_EQ(shared.value, 0.0f);
 }
 
 // A killed run keeps the player's choice: the switch is committed at once.

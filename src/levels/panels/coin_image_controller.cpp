@@ -1,6 +1,7 @@
 #include "levels/panels/coin_image_controller.h"
 
 #include "platform/core/game_object.h"
+#include "remote/ads_manager.h"
 
 namespace TovmarGame::UI {
 
@@ -10,7 +11,16 @@ void SetActive(const Platform::Ref<Platform::GameObject>& go, bool on) {
 }
 }  // namespace
 
-void CoinImageController::Start() { ShowAdLoading(); }
+void CoinImageController::Start() {
+  ShowAdLoading();
+  Managers::AdsManager::RewardedVideoLoaded.Subscribe([this] { ShowAdLoaded(); }, this);
+  Managers::AdsManager::RewardedVideoStarted.Subscribe([this] { ShowAdLoading(); }, this);
+}
+
+void CoinImageController::OnDestroy() {
+  Managers::AdsManager::RewardedVideoLoaded.UnsubscribeAll(this);
+  Managers::AdsManager::RewardedVideoStarted.UnsubscribeAll(this);
+}
 
 void CoinImageController::SetIndex(int index) {
   for (const auto& coin : coins) SetActive(coin, false);

@@ -2,9 +2,8 @@
 // The picture on the rewarded add-coin button: the coin it would give, and
 // whether an advertisement is ready to be watched for it.
 //
-// Owns: nothing. Listens to: nothing yet; the ads manager's rewarded-video
-// loaded and started notifications switch the loading picture once the ads
-// manager is in the game. Raises: nothing.
+// Owns: nothing. Listens to: AdsManager::RewardedVideoLoaded (the loaded
+// picture) and RewardedVideoStarted (back to loading). Raises: nothing.
 #include <vector>
 
 #include "platform/core/component.h"
@@ -19,6 +18,7 @@ class CoinImageController : public Platform::Component {
   Platform::Ref<Platform::GameObject> adLoadedImage;
 
   void Start() override;
+  void OnDestroy() override;
   // Shows only the coin of this level; a level with no picture shows none.
   void SetIndex(int index);
   void ShowAdLoading();

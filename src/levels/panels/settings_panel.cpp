@@ -39,10 +39,14 @@ void SettingsPanel::SoundButtonTapped() {
   FeedbackManager::Instance()->PlaySound();
 }
 
+void SettingsPanel::VolumeChanged(float volume) { PersistManager::Instance()->SetMasterVolume(volume); }
+
 void SettingsPanel::RefreshSwitches() {
   const PersistManager* settings = PersistManager::Instance();
   ShowSwitch(hapticButtonImage, settings->HapticsEnabled());
   ShowSwitch(soundButtonImage, settings->SoundsEnabled());
+  // Showing the stored volume is no change of it.
+  if (volumeSlider) volumeSlider->SetValueWithoutNotify(settings->MasterVolume());
 }
 
 void SettingsPanel::ShowSwitch(Platform::UI::Image* image, bool on) {

@@ -4,6 +4,7 @@
 // frame. The backend reads parameters() to apply them.
 //
 // Owns: the parameters. Listens to: nothing. Raises: nothing.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -22,9 +23,13 @@ class AudioMixer {
   bool GetFloat(std::string_view parameter, float& value) const;
   bool ClearFloat(std::string_view parameter);
   const std::map<std::string, float, std::less<>>& parameters() const { return parameters_; }
+  // Changes with every set that changes a value and every clear, so a
+  // reader can skip a mixer that did not change.
+  uint64_t version() const { return version_; }
 
  private:
   std::string name_;
+  uint64_t version_ = 0;
   std::map<std::string, float, std::less<>> parameters_;
 };
 

@@ -29,6 +29,9 @@ class AudioOutput {
   virtual bool IsAlive(VoiceId voice) const = 0;
   // Every voice holds while set (the listener's pause).
   virtual void SetGlobalPause(bool paused) = 0;
+  // The master volume as a linear factor (0 silent, 1 full) on everything
+  // mixed, voices already playing included.
+  virtual void SetMasterGain(float gain) = 0;
   // Once a frame with the real time since start; a backend with its own
   // device clock may ignore it.
   virtual void OnFrame(double /*realtime*/) {}

@@ -1,10 +1,12 @@
 #include "platform/audio/audio_system.h"
 
+#include <cmath>
+
 #include "platform/audio/recording_audio_output.h"
 
 namespace Platform {
 
-AudioSystem::AudioSystem() : output_(std::make_unique<RecordingAudioOutput>()) {}
+AudioSystem::AudioSystem() : output_(std::make_unique<RecordingAudioOutput>()), master_(&Mixer(kMasterMixer)) {}
 AudioSystem::~AudioSystem() = default;
 
 AudioMixer& AudioSystem::Mixer(std::string_view name) {
@@ -20,6 +22,28 @@ void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
   if (!output) output = std::make_unique<RecordingAudioOutput>();
   output_ = std::move(output);
   output_->SetGlobalPause(paused_);
+  output_->SetMasterGain(masterGain_);
+}
+
+AudioOutput& AudioSystem::output() {
+  SyncMasterGain();
+  return *output_;
+}
+
+float AudioSystem::GainFromDecibels(float decibels) {
+  if (!(decibels > kSilenceDecibels)) return 0;  // NaN is silence too
+  // Never louder than the sounds were made: above 0 dB would only clip.
+  return decibels >= 0 ? 1.0f : std::pow(10.0f, decibels / 20.0f);
+}
+
+void AudioSystem::SyncMasterGain() {
+  if (master_->version() == masterVersion_) return;
+  masterVersion_ = master_->version();
+  float decibels = 0;
+  const float gain = master_->GetFloat(kMasterVolume, decibels) ? GainFromDecibels(decibels) : 1.0f;
+  if (gain == masterGain_) return;
+  masterGain_ = gain;
+  output_->SetMasterGain(gain);
 }
 
 RecordingAudioOutput* AudioSystem::recording() {
@@ -31,7 +55,10 @@ void AudioSystem::SetPaused(bool paused) {
   output_->SetGlobalPause(paused);
 }
 
-void AudioSystem::OnEndOfFrame() { output_->OnFrame(Engine::Current().time().realtimeSinceStartup); }
+void AudioSystem::OnEndOfFrame() {
+  SyncMasterGain();
+  output_->OnFrame(Engine::Current().time().realtimeSinceStartup);
+}
 
 AudioSystem& AudioSystem::Current() { return Engine::Current().Module<AudioSystem>(); }
 

@@ -14,7 +14,7 @@ VoiceId RecordingAudioOutput::Play(const AudioClip& clip, const VoiceSettings& s
   const double now = Now();
   voices_.push_back({id, clip.length, settings, 0.0, now, false});
   if (played_.size() >= kKeptRecords) played_.pop_front();
-  played_.push_back({clip.name, settings.volume, settings.pitch, settings.loop, now});
+  played_.push_back({clip.name, settings.volume, settings.volume * masterGain_, settings.pitch, settings.loop, now});
   ++playedCount_;
   return id;
 }

@@ -14,7 +14,8 @@ namespace Platform {
 
 struct PlayedSound {
   std::string clip;
-  float volume;
+  float volume;  // the voice's own
+  float output;  // what reaches the mix: the voice's volume times the master gain
   float pitch;
   bool loop;
   double time;  // real seconds since the run started
@@ -32,6 +33,8 @@ class RecordingAudioOutput : public AudioOutput {
   void Stop(VoiceId voice) override;
   bool IsAlive(VoiceId voice) const override;
   void SetGlobalPause(bool paused) override { globalPause_ = paused; }
+  void SetMasterGain(float gain) override { masterGain_ = gain; }
+  float masterGain() const { return masterGain_; }
   void OnFrame(double realtime) override;
 
   const std::deque<PlayedSound>& played() const { return played_; }
@@ -60,6 +63,7 @@ class RecordingAudioOutput : public AudioOutput {
   VoiceId lastId_ = 0;
   double now_ = 0;
   bool globalPause_ = false;
+  float masterGain_ = 1;
 };
 
 }  // namespace Platform

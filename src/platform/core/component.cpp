@@ -8,6 +8,11 @@
 
 namespace Platform {
 
+uint32_t Component::NewTypeId() {
+  static uint32_t last = 0;
+  return ++last;
+}
+
 Transform* Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 

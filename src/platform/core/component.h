@@ -9,6 +9,7 @@
 
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
+#include "platform/core/speed_up.h"
 
 namespace Platform {
 
@@ -77,9 +78,11 @@ class Component : public Object {
   int executionOrder() const { return executionOrder_; }
   uint64_t sequence() const { return sequence_; }
   bool awoken() const { return awoken_; }
-  // Which per-frame hooks the concrete type overrides (FrameHook bits).
+  // Which per-frame hooks the concrete type overrides (FrameHook bits), and
+  // whether it handles trigger stays (sent every step to every pair, so a
+  // crowd of resting colliders costs nothing where no one listens).
   uint8_t frameHooks() const { return frameHooks_; }
-  enum FrameHook : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
+  enum FrameHook : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4, kTriggerStay = 8 };
   // Known at AddComponent<T>: a type that does not declare a hook (itself
   // or through a base between it and Component) is never called for it.
   template <class T>
@@ -88,14 +91,29 @@ class Component : public Object {
     if (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kUpdate;
     if (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kLateUpdate;
     if (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= kFixedUpdate;
+    if (!std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider*)>) hooks |= kTriggerStay;
     return hooks;
   }
   bool started() const { return started_; }
+
+  // A dense id of the component's type, given when the first one was added.
+  uint32_t typeId() const { return typeId_; }
+  template <class T>
+  static uint32_t TypeIdOf() {
+    static const uint32_t id = NewTypeId();
+    return id;
+  }
+  // dynamic_cast<T*>(this), remembering for each component type whether it
+  // is a T: looking a component up asks that of every component on the way,
+  // and a failed cast walks the whole class tree.
+  template <class T>
+  T* As();
 
  private:
   friend class GameObject;
   friend class Engine;
   const std::function<void()>* FindMethod(std::string_view name) const;
+  static uint32_t NewTypeId();
 
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
@@ -107,7 +125,25 @@ class Component : public Object {
   int executionOrder_ = 0;
   uint8_t frameHooks_ = 0;
   uint64_t sequence_ = 0;
+  uint32_t typeId_ = 0;  // 0: not added through AddComponent
   std::vector<std::pair<std::string, std::function<void()>>> methods_;
 };
+
+inline SpeedUp kRememberedCasts{"casts", "component look-ups remember which types each component type is"};
+
+template <class T>
+T* Component::As() {
+  if (typeId_ == 0 || !kRememberedCasts.on()) return dynamic_cast<T*>(this);
+  static std::vector<uint8_t> known;  // by type id: 0 not asked yet, 1 a T, 2 not a T
+  if (typeId_ >= known.size()) known.resize(typeId_ + 1, 0);
+  const uint8_t k = known[typeId_];
+  if (k == 2) return nullptr;
+  if constexpr (std::is_base_of_v<Component, T>) {
+    if (k == 1) return static_cast<T*>(this);
+  }
+  T* t = dynamic_cast<T*>(this);
+  known[typeId_] = t ? 1 : 2;
+  return t;
+}
 
 }  // namespace Platform

@@ -27,6 +27,12 @@ class DelayedCalls {
   void Step();
   void Clear() { calls_.clear(); }
   size_t count() const { return calls_.size(); }
+  // f(owner, name, due, repeatRate) for every call still to come, in order.
+  template <class F>
+  void ForEachPending(F&& f) const {
+    for (const Call& c : calls_)
+      if (!c.cancelled) f(c.owner, c.name, c.due, c.repeatRate);
+  }
 
  private:
   struct Call {

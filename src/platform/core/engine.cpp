@@ -81,7 +81,11 @@ void Engine::DontDestroyOnLoad(GameObject* go) {
 void Engine::UnloadScene(Scene* scene) {
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](auto& s) { return s.get() == scene; });
   if (it == scenes_.end()) return;
-  for (GameObject* root : scene->GetRootGameObjects()) DestroyNow(root);
+  MarkUnloading(scene);
+  // Until none is left: an OnDestroy may create objects in this scene, and
+  // those must go through the same steps rather than be freed silently.
+  for (auto roots = scene->GetRootGameObjects(); !roots.empty(); roots = scene->GetRootGameObjects())
+    for (GameObject* root : roots) DestroyNow(root);
   // Kept until the end of the frame: a component that unloaded its own
   // scene may still ask its object for the scene.
   graveScenes_.push_back(std::move(*it));
@@ -99,13 +103,15 @@ void Engine::UnloadScene(Scene* scene) {
 
 GameObject* Engine::FindByName(std::string_view name) const {
   for (auto& s : scenes_)
-    if (GameObject* go = s->FindByName(name)) return go;
+    if (!s->unloading())
+      if (GameObject* go = s->FindByName(name)) return go;
   return nullptr;
 }
 
 GameObject* Engine::FindByTag(std::string_view tag) const {
   for (auto& s : scenes_)
-    if (GameObject* go = s->FindByTag(tag)) return go;
+    if (!s->unloading())
+      if (GameObject* go = s->FindByTag(tag)) return go;
   return nullptr;
 }
 
@@ -284,7 +290,8 @@ void Engine::EndOfFrame() {
   // the end of a frame asks for its services), which grows modules_.
   for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnEndOfFrame();
   for (auto& scene : scenes_) scene->TakeDead(graveObjects_);
-  if (!graveComponents_.empty() || !graveObjects_.empty()) {
+  // An unloaded scene frees its objects below: no list may keep them.
+  if (!graveComponents_.empty() || !graveObjects_.empty() || !graveScenes_.empty()) {
     auto dead = [](Component* c) { return !c->IsAlive(); };
     std::erase_if(updaters_, dead);
     std::erase_if(lateUpdaters_, dead);

@@ -64,6 +64,12 @@ class Engine {
 
   // Scenes.
   Scene* CreateScene(std::string name, int buildIndex = -1);
+  // Hides the scene from look-ups ahead of its unload (a load builds the
+  // new scene first, while the old one still exists).
+  void MarkUnloading(Scene* scene) { scene->unloading_ = true; }
+  // Destroys every object of the scene (OnDisable, OnDestroy), drops its
+  // components from every frame list, routine and delayed call; the memory
+  // goes at the end of the frame.
   void UnloadScene(Scene* scene);
   Scene* activeScene() const { return active_; }
   void SetActiveScene(Scene* s) { active_ = s; }
@@ -71,17 +77,19 @@ class Engine {
   Scene* persistentScene();  // objects that survive scene changes
   void DontDestroyOnLoad(GameObject* go);
 
-  // Finding across loaded scenes.
+  // Finding across loaded scenes; a scene being unloaded is not searched.
   template <class T>
   T* FindFirst(bool includeInactive = false) const {
     for (auto& s : scenes_)
-      if (T* c = s->FindFirst<T>(includeInactive)) return c;
+      if (!s->unloading())
+        if (T* c = s->FindFirst<T>(includeInactive)) return c;
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindAll(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (auto& s : scenes_) s->FindAll<T>(out, includeInactive);
+    for (auto& s : scenes_)
+      if (!s->unloading()) s->FindAll<T>(out, includeInactive);
     return out;
   }
   GameObject* FindByName(std::string_view name) const;

@@ -61,6 +61,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, std::type_index type, uint
   raw->gameObject_ = this;
   raw->executionOrder_ = ExecutionOrder::Of(type);
   raw->frameHooks_ = frameHooks;
+  if (frameHooks & Component::kTriggerStay) ++stayHandlers_;
   raw->sequence_ = engine.NextSequence();
   components_.push_back(std::move(c));
   engine.RegisterBehaviour(raw);
@@ -128,6 +129,7 @@ std::unique_ptr<Component> GameObject::Detach(Component* c) {
   if (it == components_.end()) return nullptr;
   std::unique_ptr<Component> out = std::move(*it);
   components_.erase(it);
+  if (out->frameHooks() & Component::kTriggerStay) --stayHandlers_;
   return out;
 }
 

@@ -50,6 +50,7 @@ class GameObject : public Object {
   T* AddComponent(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = c.get();
+    raw->typeId_ = Component::TypeIdOf<T>();
     Attach(std::move(c), std::type_index(typeid(T)), Component::FrameHooksOf<T>());
     return raw;
   }
@@ -57,14 +58,14 @@ class GameObject : public Object {
   T* GetComponent() const {
     for (auto& c : components_)
       if (c->IsAlive())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = c->template As<T>()) return t;
     return nullptr;
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
     for (auto& c : components_)
       if (c->IsAlive())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = c->template As<T>()) out.push_back(t);
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
@@ -88,6 +89,8 @@ class GameObject : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Components attached whose type handles trigger stays (dead ones until detached).
+  int stayHandlers() const { return stayHandlers_; }
 
   // Called by Transform::SetParent when the parent changed.
   void OnHierarchyChanged(bool wasActiveInHierarchy);
@@ -109,6 +112,7 @@ class GameObject : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool destroyQueued_ = false;
+  int stayHandlers_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -21,6 +21,12 @@ class RoutineScheduler {
   void Step();  // one pass: resume every routine whose wait is over
   size_t count() const;
   void Clear();
+  // f(owner, wait, until) for every routine still waiting, in start order.
+  template <class F>
+  void ForEachWaiting(F&& f) const {
+    for (const auto& e : entries_)
+      if (!e->stopped && e->handle) f(e->owner, e->handle.promise().wait, e->handle.promise().until);
+  }
 
  private:
   struct Entry {

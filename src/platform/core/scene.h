@@ -28,6 +28,10 @@ class Scene {
 
   const std::string& name() const { return name_; }
   int buildIndex() const { return buildIndex_; }
+  // Set once the scene is on its way out (replaced by a load, or unloaded):
+  // engine-wide look-ups no longer see it, so nothing new comes to depend on
+  // objects that are about to go.
+  bool unloading() const { return unloading_; }
 
   GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
   GameObject* Instantiate(const Template& t, Transform* parent = nullptr);
@@ -75,6 +79,7 @@ class Scene {
   int buildIndex_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   bool holdsDead_ = false;
+  bool unloading_ = false;
 };
 
 }  // namespace Platform

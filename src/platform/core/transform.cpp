@@ -1,31 +1,50 @@
 #include "platform/core/transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/game_object.h"
+#include "platform/core/speed_up.h"
 
 namespace Platform {
+
+namespace {
+// A setter given the value already held leaves the world matrices of the
+// subtree as they are, and rotations are kept with the world matrix: both
+// give the very values a recomputation would.
+SpeedUp kLeanTransforms{"transforms", "unchanged local values are not set again; world rotations are cached"};
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
 
 void Transform::MarkDirty() const {
   if (dirty_) return;  // children of a dirty transform are dirty already
   dirty_ = true;
+  ++worldRevision_;
   for (Transform* c : children_) c->MarkDirty();
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
+  if (SameBits(p, localPosition_) && kLeanTransforms.on()) return;
   localPosition_ = p;
   dirty_ = false;
   MarkDirty();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
-  localRotation_ = glm::normalize(q);
+  const Quaternion unit = glm::normalize(q);
+  if (SameBits(unit, localRotation_) && kLeanTransforms.on()) return;
+  localRotation_ = unit;
   dirty_ = false;
   MarkDirty();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
+  if (SameBits(s, localScale_) && kLeanTransforms.on()) return;
   localScale_ = s;
   dirty_ = false;
   MarkDirty();
@@ -36,6 +55,8 @@ const Matrix4& Transform::localToWorldMatrix() const {
     Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                     glm::scale(Matrix4(1.0f), localScale_);
     world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    // The parent's was brought up to date by the line above.
+    worldRotation_ = parent_ ? parent_->worldRotation_ * localRotation_ : localRotation_;
     dirty_ = false;
     inverseValid_ = false;
   }
@@ -58,6 +79,10 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
+  if (kLeanTransforms.on()) {
+    localToWorldMatrix();
+    return worldRotation_;
+  }
   return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 

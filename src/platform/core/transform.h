@@ -2,6 +2,7 @@
 // Placement of a game object: local position, rotation and scale relative to
 // its parent, with world values derived (and cached until something above
 // changes). Children are kept in sibling order.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,9 @@ class Transform {
   // Cached like the world matrix: world-space setters and tweens ask for it
   // every frame.
   const Matrix4& worldToLocalMatrix() const;
+  // Grows whenever the world matrix may have changed since it was last
+  // read: equal counts before and after mean an equal matrix.
+  uint64_t worldRevision() const { return worldRevision_; }
 
   Vector3 forward() const { return rotation() * kForward; }
   Vector3 up() const { return rotation() * kUp; }
@@ -81,6 +85,8 @@ class Transform {
   Vector3 localScale_{1, 1, 1};
   mutable Matrix4 world_{1.0f};
   mutable Matrix4 worldInverse_{1.0f};
+  mutable Quaternion worldRotation_{1, 0, 0, 0};  // up to date with world_
+  mutable uint64_t worldRevision_ = 0;
   mutable bool dirty_ = true;
   mutable bool inverseValid_ = false;
 };

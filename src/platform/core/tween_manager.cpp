@@ -87,6 +87,7 @@ Tween TweenManager::CreateTransformTween(TweenProperty property, Transform* tran
   r.transform = transform;
   r.target = transform->gameObject();
   r.targetToken = transform->gameObject()->lifeToken();
+  r.writtenToken = r.targetToken;
   r.end = end;
   r.axis = std::clamp(axis, 0, 2);
   r.duration = SafeDuration(duration);

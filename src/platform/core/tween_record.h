@@ -63,6 +63,9 @@ struct TweenRecord {
   // The object whose destruction kills the tween silently.
   const Object* target = nullptr;
   std::shared_ptr<LifeToken> targetToken;
+  // The object that owns the transform a move, scale or rotation writes:
+  // it kills the tween too, whatever SetTarget named instead.
+  std::shared_ptr<LifeToken> writtenToken;
 
   TweenProperty property = TweenProperty::None;
   int axis = 0;
@@ -83,7 +86,9 @@ struct TweenRecord {
   double sequencePosition = -1;  // -1 before the first pass of a loop
   double lastPlacedAt = 0;
 
-  bool TargetAlive() const { return !targetToken || targetToken->alive; }
+  bool TargetAlive() const {
+    return (!targetToken || targetToken->alive) && (!writtenToken || writtenToken->alive);
+  }
   // Delay plus every loop; infinite for endless loops.
   double FullDuration() const {
     if (duration <= 0) return delay;

@@ -3,8 +3,13 @@
 // into those that move with a body and those that do not; only pairs with at
 // least one moving collider can raise messages, so still-still pairs are
 // never visited. Still colliders sit in a grid that is rebuilt only when one
-// of them moved; moving colliders get a fresh grid every step and look up
-// both. Buffers are kept, so a steady step allocates nothing.
+// of them moved; moving colliders get fresh grids every step and look up
+// all of them. Moving colliders of a crowd that never pairs within itself
+// (a layer that ignores itself) get a grid of their own and never look
+// into it: a pile of such colliders in one place costs nothing. The pairs
+// come out in no particular order. Buffers are kept, so a steady step
+// allocates nothing.
+#include <cstdint>
 #include <vector>
 
 #include "platform/physics/bounds.h"
@@ -26,33 +31,48 @@ class BroadPhase {
   void FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMoved, std::vector<SlotPair>& out) {
     FindPairs(boundsBySlot, stillMoved, out, [](int, int) { return true; });
   }
-  // The same, keeping only the pairs for which keep(a, b) holds, in the same
-  // order: pairs that can never touch (one body, ignored layers) are dropped
-  // before anyone walks over them.
+  // The same, keeping only the pairs for which keep(a, b) holds: pairs that
+  // can never touch (one body, ignored layers) are dropped before anyone
+  // walks over them. crowd(slot) sorts moving slots into crowds (see
+  // above); keep must refuse every pair within a crowd.
   template <class Keep>
   void FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMoved, std::vector<SlotPair>& out, Keep&& keep);
+  template <class Keep, class Crowd>
+  void FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMoved, std::vector<SlotPair>& out, Keep&& keep,
+                 Crowd&& crowd);
 
  private:
+  struct Crowd {
+    uint32_t key = 0;
+    std::vector<GridItem> items;
+    std::vector<uint32_t> movingIndex;  // of each item in moving_
+    UniformGrid grid;
+    bool gridded = true;  // false: so few look into it that one by one is cheaper
+  };
   void Refresh(const std::vector<Bounds>& boundsBySlot, bool stillMoved);
   template <class Keep>
   void PairMoving(size_t index, std::vector<SlotPair>& out, Keep& keep) const;
+  Crowd& CrowdFor(uint32_t key);
 
   std::vector<GridItem> moving_;
+  std::vector<uint32_t> crowdOf_;  // by moving index: which of crowds_
+  std::vector<uint8_t> bigMoving_;  // by moving index: left out of its crowd's grid
+  std::vector<Crowd> crowds_;      // crowds_[0] is the crowd of everyone
+  size_t crowdCount_ = 0;
   std::vector<GridItem> still_;
-  UniformGrid movingGrid_;
   UniformGrid stillGrid_;
   bool stillStale_ = true;
 };
 
 // Moving-moving pairs go out once, from the lower slot; a big moving
-// collider is not in the moving grid, so it tests the others itself.
+// collider is in no grid, so it tests the others itself.
 template <class Keep>
 void BroadPhase::PairMoving(size_t index, std::vector<SlotPair>& out, Keep& keep) const {
   const GridItem& m = moving_[index];
   auto withStill = [&](const GridItem& s) {
     if (keep(m.slot, s.slot)) out.push_back({m.slot, s.slot});
   };
-  const bool big = movingGrid_.IsBig(index);
+  const bool big = bigMoving_[index] != 0;
   if (big || !stillGrid_.Query(
                  m.bounds, [&](const GridItem& s) { out.push_back({m.slot, s.slot}); },
                  [&](const GridItem& s) { return keep(m.slot, s.slot); })) {
@@ -62,23 +82,53 @@ void BroadPhase::PairMoving(size_t index, std::vector<SlotPair>& out, Keep& keep
     for (int i : stillGrid_.big())
       if (m.bounds.Intersects(still_[i].bounds)) withStill(still_[i]);
   }
+  const uint32_t own = crowdOf_[index];
   if (big) {
     for (size_t i = 0; i < moving_.size(); ++i) {
       const GridItem& o = moving_[i];
-      if (i == index || (movingGrid_.IsBig(i) && o.slot < m.slot)) continue;
+      if (i == index || (bigMoving_[i] && o.slot < m.slot) || (own != 0 && crowdOf_[i] == own)) continue;
       if (m.bounds.Intersects(o.bounds) && keep(m.slot, o.slot)) out.push_back({m.slot, o.slot});
     }
-  } else {
-    movingGrid_.Query(
-        m.bounds, [&](const GridItem& o) { out.push_back({m.slot, o.slot}); },
-        [&](const GridItem& o) { return o.slot > m.slot && keep(m.slot, o.slot); });
+    return;
+  }
+  for (size_t c = 0; c < crowdCount_; ++c) {
+    if (own != 0 && c == own) continue;  // a crowd never pairs within itself
+    const Crowd& crowd = crowds_[c];
+    auto wanted = [&](const GridItem& o) { return o.slot > m.slot && keep(m.slot, o.slot); };
+    if (crowd.gridded &&
+        crowd.grid.Query(m.bounds, [&](const GridItem& o) { out.push_back({m.slot, o.slot}); }, wanted))
+      continue;
+    // No grid, or too large for its cells: the filed members one by one
+    // (the big ones pair by themselves).
+    for (size_t k = 0; k < crowd.items.size(); ++k) {
+      const GridItem& o = crowd.items[k];
+      if ((!crowd.gridded || !crowd.grid.IsBig(k)) && m.bounds.Intersects(o.bounds) && wanted(o))
+        out.push_back({m.slot, o.slot});
+    }
   }
 }
 
 template <class Keep>
 void BroadPhase::FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMoved, std::vector<SlotPair>& out,
                            Keep&& keep) {
+  FindPairs(boundsBySlot, stillMoved, out, keep, [](int) { return 0u; });
+}
+
+template <class Keep, class CrowdKey>
+void BroadPhase::FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMoved, std::vector<SlotPair>& out,
+                           Keep&& keep, CrowdKey&& crowd) {
   out.clear();
+  if (crowdCount_ == 0) CrowdFor(0);
+  crowdOf_.resize(moving_.size());
+  for (size_t i = 0; i < moving_.size(); ++i) {
+    const uint32_t key = crowd(moving_[i].slot);
+    size_t c = 0;
+    if (key != 0) {
+      while (c < crowdCount_ && crowds_[c].key != key) ++c;
+      if (c == crowdCount_) CrowdFor(key);
+    }
+    crowdOf_[i] = static_cast<uint32_t>(c);
+  }
   Refresh(boundsBySlot, stillMoved);
   for (size_t i = 0; i < moving_.size(); ++i) PairMoving(i, out, keep);
 }

@@ -29,6 +29,7 @@ class PairTracker {
   void RemoveSlot(int slot, std::vector<TrackedPair>& removed);
   void RemoveSlot(int slot);
   size_t size() const { return live_.size(); }
+  const std::vector<TrackedPair>& live() const { return live_; }
   // Whether the pair touched in the last finished step (and has not been
   // removed since).
   bool Had(int slotA, int slotB) const;

@@ -1,12 +1,19 @@
 #include "platform/physics/physics_message.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/speed_up.h"
 #include "platform/physics/collider.h"
 
 namespace Platform {
 
+namespace {
+SpeedUp kStaysToHandlers{"stays", "trigger stays go only to objects with a component that handles them"};
+}  // namespace
+
 void SendPhysicsMessage(PhysicsMessageKind kind, Collider* receiver, Collider* other) {
   GameObject* go = receiver->gameObject();
+  // Every other component's stay is the empty base one: calling it changes nothing.
+  if (kind == PhysicsMessageKind::TriggerStay && go->stayHandlers() == 0 && kStaysToHandlers.on()) return;
   // Index loop: a callback may add components to this object.
   for (size_t i = 0; i < go->components().size(); ++i) {
     if (!IsAlive(go) || !go->activeInHierarchy()) return;

@@ -5,10 +5,16 @@
 #include <cstring>
 
 #include "platform/core/game_object.h"
+#include "platform/core/speed_up.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 
 namespace Platform {
+
+namespace {
+SpeedUp kRevisions{"placing", "shapes whose transform was not marked since the last step are not compared again"};
+SpeedUp kCrowds{"crowds", "moving colliders of a layer that ignores itself are never tested against each other"};
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // Settings
@@ -57,7 +63,7 @@ Rigidbody* PhysicsWorld::FindBody(const Collider* c) {
   for (const Transform* t = c->transform(); t; t = t->parent())
     for (auto& comp : t->gameObject()->components())
       if (comp->IsAlive())
-        if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->slot_ >= 0) return rb;
+        if (auto* rb = comp->As<Rigidbody>(); rb && rb->slot_ >= 0) return rb;
   return nullptr;
 }
 
@@ -133,8 +139,13 @@ void PhysicsWorld::OnFixedStep(float dt) {
   IntegrateBodies(dt);
   const bool stillMoved = PlaceShapes();
   if (membershipDirty_) RebuildBroadPhase();
-  broadPhase_.FindPairs(slotBounds_, stillMoved, candidates_,
-                        [this](int a, int b) { return MayTouch(pairing_[a], pairing_[b]); });
+  broadPhase_.FindPairs(
+      slotBounds_, stillMoved, candidates_, [this](int a, int b) { return MayTouch(pairing_[a], pairing_[b]); },
+      [this](int s) {
+        // A layer that ignores itself is a crowd that never pairs within.
+        const Pairing& p = pairing_[s];
+        return (p.ignores & p.layerBit) && kCrowds.on() ? p.layerBit : 0u;
+      });
   ResolveRestingContacts();
   FindTriggerPairs();
   CollectMessages();
@@ -158,15 +169,21 @@ bool PhysicsWorld::PlaceShapes() {
     Slot& s = slots_[i];
     if (!s.collider) continue;
     const Collider* c = s.collider;
-    const Matrix4& m = c->transform()->localToWorldMatrix();
+    const Transform* t = c->transform();
     s.changed = false;
-    if (!s.placed || c->shapeRevision() != s.placedRevision || std::memcmp(&m, &s.placedBy, sizeof m) != 0) {
-      s.shape = c->ComputeWorldShape();
-      s.placedBy = m;
-      s.placedRevision = c->shapeRevision();
-      s.placed = true;
-      s.changed = true;
-      if (!c->body_) stillMoved = true;
+    // A transform not marked since the last look has the matrix it had then.
+    if (!s.placed || c->shapeRevision() != s.placedRevision || t->worldRevision() != s.placedWorldRevision ||
+        !kRevisions.on()) {
+      const Matrix4& m = t->localToWorldMatrix();
+      s.placedWorldRevision = t->worldRevision();
+      if (!s.placed || c->shapeRevision() != s.placedRevision || std::memcmp(&m, &s.placedBy, sizeof m) != 0) {
+        s.shape = c->ComputeWorldShape();
+        s.placedBy = m;
+        s.placedRevision = c->shapeRevision();
+        s.placed = true;
+        s.changed = true;
+        if (!c->body_) stillMoved = true;
+      }
     }
     const int layer = c->layer();
     const bool trigger = c->isTrigger();
@@ -201,8 +218,13 @@ void PhysicsWorld::RebuildBroadPhase() {
 // Dynamic bodies rest on anything solid that is not itself dynamic. Each push
 // moves every shape of the body at once, so later contacts of the same body
 // see where it is now.
+//
+// A body touching two solids is pushed out of them one after the other, so
+// the order counts: pairs go by their lower slot, then the higher, whatever
+// order the broad phase found them in.
 void PhysicsWorld::ResolveRestingContacts() {
   contacts_.Begin();
+  resting_.clear();
   for (const SlotPair& p : candidates_) {
     int d = p.a, o = p.b;
     if (slots_[d].motion != Motion::Dynamic) std::swap(d, o);
@@ -210,6 +232,15 @@ void PhysicsWorld::ResolveRestingContacts() {
     const Slot& os = slots_[o];
     if (ds.motion != Motion::Dynamic || os.motion == Motion::Dynamic) continue;
     if (ds.trigger || os.trigger || ds.body == os.body || !LayersTouch(ds, os)) continue;
+    resting_.push_back({d, o});
+  }
+  std::sort(resting_.begin(), resting_.end(), [](const SlotPair& l, const SlotPair& r) {
+    return std::minmax(l.a, l.b) < std::minmax(r.a, r.b);
+  });
+  for (const SlotPair& p : resting_) {
+    const int d = p.a, o = p.b;
+    const Slot& ds = slots_[d];
+    const Slot& os = slots_[o];
     Penetration pen;
     if (!ShapesContact(ds.shape, os.shape, kContactOffset, pen)) continue;
     contacts_.Add(d, ds.collider, o, os.collider);

@@ -61,6 +61,9 @@ class PhysicsWorld : public EngineModule {
 
   size_t colliderCount() const { return slots_.size() - freeSlots_.size(); }
   size_t bodyCount() const { return bodies_.size(); }
+  // The trigger and contact pairs touching as of the last step.
+  const std::vector<TrackedPair>& triggerPairs() const { return triggers_.live(); }
+  const std::vector<TrackedPair>& contactPairs() const { return contacts_.live(); }
 
   // Called by colliders and bodies from OnEnable / OnDisable.
   void Register(Collider* c);
@@ -79,6 +82,7 @@ class PhysicsWorld : public EngineModule {
     WorldShape shape;
     Matrix4 placedBy{0.0f};  // the transform the shape was placed with
     uint32_t placedRevision = 0;
+    uint64_t placedWorldRevision = 0;  // of the transform, when last compared
     bool placed = false;
     int nextOfBody = -1;  // next slot moving with the same body
     int layer = 0;
@@ -134,6 +138,7 @@ class PhysicsWorld : public EngineModule {
 
   BroadPhase broadPhase_;
   std::vector<SlotPair> candidates_;
+  std::vector<SlotPair> resting_;  // dynamic first, then what it rests on
   std::vector<int> scratchMoving_;
   std::vector<int> scratchStill_;
   std::vector<Collider*> scratchColliders_;

@@ -24,10 +24,8 @@ float CameraBrain::BlendProgress() const {
 void CameraBrain::LateUpdate() { ManualUpdate(Time::deltaTime()); }
 
 VirtualCamera* CameraBrain::PickLive() {
-  candidates_.clear();
-  for (const auto& scene : Engine::Current().scenes()) scene->FindAll<VirtualCamera>(candidates_);
   VirtualCamera* best = nullptr;
-  for (VirtualCamera* v : candidates_) {
+  for (VirtualCamera* v : Engine::Current().Module<VirtualCameraList>().enabled()) {
     if (!v->enabled()) continue;
     if (!best || v->priority > best->priority ||
         (v->priority == best->priority && v->activationSequence() > best->activationSequence()))

@@ -8,8 +8,6 @@
 // defaultBlendTime seconds, ease in-out. The blend runs on scaled time, as
 // the rig we mirror does by default: a paused game (time scale 0) holds
 // the blend where it is. The first camera ever shown cuts in.
-#include <vector>
-
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/render/virtual_camera.h"
@@ -43,7 +41,6 @@ class CameraBrain : public Component {
   float blendDuration_ = 0;
   bool blending_ = false;
   bool hasShown_ = false;
-  std::vector<VirtualCamera*> candidates_;
 };
 
 }  // namespace Platform

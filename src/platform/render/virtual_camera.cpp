@@ -13,7 +13,24 @@ Vector3 NoiseVector(float t, uint32_t firstChannel) {
 }
 }  // namespace
 
-void VirtualCamera::OnEnable() { activationSequence_ = ++g_activations; }
+void VirtualCamera::OnEnable() {
+  activationSequence_ = ++g_activations;
+  Engine::Current().Module<VirtualCameraList>().Add(this);
+}
+
+void VirtualCamera::OnDisable() {
+  // The list may already be gone while the engine shuts down.
+  if (Engine::HasCurrent())
+    if (auto* list = Engine::Current().FindModule<VirtualCameraList>()) list->Remove(this);
+}
+
+void VirtualCameraList::Add(VirtualCamera* camera) {
+  for (VirtualCamera* c : enabled_)
+    if (c == camera) return;
+  enabled_.push_back(camera);
+}
+
+void VirtualCameraList::Remove(VirtualCamera* camera) { std::erase(enabled_, camera); }
 
 CameraState VirtualCamera::UpdateState(float dt) {
   Transform* t = transform();

@@ -9,7 +9,10 @@
 // brain, never the transform.
 #include <cstdint>
 
+#include <vector>
+
 #include "platform/core/component.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 
@@ -47,10 +50,23 @@ class VirtualCamera : public Component {
   CameraState UpdateState(float dt);
 
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   uint64_t activationSequence_ = 0;
   float noiseTime_ = 0;
+};
+
+// The enabled virtual cameras of the running engine, so the brain picks the
+// live one without searching the scene every frame.
+class VirtualCameraList : public EngineModule {
+ public:
+  const std::vector<VirtualCamera*>& enabled() const { return enabled_; }
+  void Add(VirtualCamera* camera);
+  void Remove(VirtualCamera* camera);
+
+ private:
+  std::vector<VirtualCamera*> enabled_;
 };
 
 }  // namespace Platform

@@ -1,12 +1,15 @@
 #pragma once
-// Loads registered scenes in single mode: every loaded scene except the
-// persistent one is unloaded, the new scene is built (creation steps at the
-// end of the build) and made active. LoadSceneAsync spreads a load over
+// Loads registered scenes in single mode: the new scene is built (creation
+// steps at the end of the build) and made active while the scenes it
+// replaces are hidden from look-ups; then every loaded scene except the
+// persistent one and the new one is unloaded. LoadSceneAsync spreads a load over
 // kLoadFrames frames, advanced at the end of each frame, one load at a time
 // in request order.
 //
 // Owns the SceneRegistry and the pending operations. Raises sceneLoaded
-// right after a scene is built and active, before its first Start.
+// right after a scene is built and active, before its first Start; an
+// asynchronous operation's completed follows, both before the old scenes
+// are unloaded, so listeners living there still hear them.
 #include <deque>
 #include <memory>
 
@@ -39,7 +42,10 @@ class SceneLoader : public EngineModule {
   void OnEndOfFrame() override;
 
  private:
-  Scene* Activate(const SceneEntry& entry);
+  // Builds the new scene, announces it (and completes op), then unloads
+  // the scenes it replaces.
+  Scene* Activate(const SceneEntry& entry, AsyncOperation* op = nullptr);
+  static void Complete(AsyncOperation& op);
 
   SceneRegistry registry_;
   std::deque<std::shared_ptr<AsyncOperation>> pending_;

@@ -6,6 +6,8 @@
 // with 32 random hex digits. Listens to: nothing. Raises: nothing.
 // An engine module the app opens on the data directory; unopened (unit
 // tests of game code) it makes an identifier that lasts the run.
+// Developer mode (`--dev` on the command line) makes this machine a
+// developer device: the money keys and the developer panel answer only then.
 #include <filesystem>
 #include <string>
 
@@ -31,6 +33,11 @@ class DeviceInfo : public EngineModule {
   const std::string& deviceName() const { return name_; }
   int systemMemorySize() const { return memoryMb_; }  // MB
 
+  // Off unless the run was started with `--dev`; never stored, so a player
+  // cannot stay in it by accident.
+  bool developerMode() const { return developerMode_; }
+  void SetDeveloperMode(bool on) { developerMode_ = on; }
+
   // MemTotal of a /proc/meminfo text, in MB; the fallback when absent.
   static int ParseMemTotalMb(const std::string& meminfo);
   // True for 32 lower-case hex digits.
@@ -44,6 +51,7 @@ class DeviceInfo : public EngineModule {
   std::string type_ = "Desktop";
   std::string name_;
   int memoryMb_ = kFallbackMemoryMb;
+  bool developerMode_ = false;
 };
 
 }  // namespace Platform

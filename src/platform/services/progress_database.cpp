@@ -79,6 +79,9 @@ ProgressDatabase::ProgressDatabase() = default;
 ProgressDatabase::~ProgressDatabase() { Close(); }
 
 void ProgressDatabase::Close() {
+  // Its connection goes first, so the game's is the last to close and
+  // folds what is left of the log into the file.
+  checkpointer_.Close();
   statements_.clear();  // statements must be finalised before the connection
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
@@ -134,7 +137,10 @@ bool ProgressDatabase::Open(const std::filesystem::path& file, DatabaseMode mode
                  movedAside_.string() + ", starting with empty progress");
     result = TryOpen(path, flags, true);
   }
-  if (result == OpenResult::Ok) return true;
+  if (result == OpenResult::Ok) {
+    StartCheckpointer(file);
+    return true;
+  }
   const std::string reason = lastError_;
   Close();
   Log::Error("progress database " + path + " is unavailable (" + reason + "); this run's progress stays in memory");
@@ -294,7 +300,20 @@ bool ProgressDatabase::Commit() {
   SqlStatement* s = Cached("COMMIT");
   if (!s) return false;
   StatementScope scope(*s);
-  return s->Step() == SQLITE_DONE;
+  const bool committed = s->Step() == SQLITE_DONE;
+  if (std::string failure; checkpointer_.TakeFailure(failure))
+    Log::Warning("progress database: background checkpoint failed: " + failure);
+  return committed;
+}
+
+void ProgressDatabase::StartCheckpointer(const std::filesystem::path& file) {
+  std::string error;
+  if (!checkpointer_.Open(file, error)) {
+    // SQLite's own checkpoints stay on: slower frames now and then, nothing lost.
+    Log::Warning("progress database: no background checkpoints (" + error + "); commits checkpoint themselves");
+    return;
+  }
+  checkpointer_.Attach(db_);
 }
 
 void ProgressDatabase::Rollback() {

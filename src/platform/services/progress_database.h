@@ -8,9 +8,11 @@
 // disk, so a preference flush after every coin stays cheap, and a killed
 // process loses nothing it committed (the log is already in the OS cache).
 // Only a power cut can drop the last few commits, and even then the WAL keeps
-// the file consistent. A file that is not a readable progress database is
-// moved aside as progress.db.broken-<UTC time> (with its -wal and -shm) and
-// a fresh one is made, with a warning in the log.
+// the file consistent. The log is copied back into the file by a
+// WalCheckpointer on its own thread, never inside a commit. A file that is
+// not a readable progress database is moved aside as
+// progress.db.broken-<UTC time> (with its -wal and -shm) and a fresh one is
+// made, with a warning in the log.
 //
 // Opened read-only (the prefs and savefile commands), nothing is written,
 // renamed or checkpointed, even while a running game holds the file.
@@ -22,6 +24,7 @@
 #include <unordered_map>
 
 #include "platform/services/sql_statement.h"
+#include "platform/services/wal_checkpointer.h"
 
 struct sqlite3;
 
@@ -55,6 +58,8 @@ class ProgressDatabase {
   const std::string& lastError() const { return lastError_; }
   // Where the last broken file was moved; empty when none was.
   const std::filesystem::path& movedAsideTo() const { return movedAside_; }
+  // Null unless a read-write file is open and its checkpointer runs.
+  WalCheckpointer* checkpointer() { return checkpointer_.isOpen() ? &checkpointer_ : nullptr; }
 
   // A prepared statement, compiled once per connection and kept; null (with
   // lastError) when it does not compile.
@@ -77,6 +82,7 @@ class ProgressDatabase {
   bool QueryText(const char* sql, std::string& out);
   bool QueryInt(const char* sql, int64_t& out);
   void MoveAside(const std::filesystem::path& file);
+  void StartCheckpointer(const std::filesystem::path& file);
 
   struct TextHash {
     using is_transparent = void;
@@ -90,6 +96,7 @@ class ProgressDatabase {
   int lastCode_ = 0;
   std::filesystem::path movedAside_;
   std::unordered_map<std::string, std::unique_ptr<SqlStatement>, TextHash, std::equal_to<>> statements_;
+  WalCheckpointer checkpointer_;
 };
 
 }  // namespace Platform

@@ -40,6 +40,13 @@ bool IsInteractable(const RectTransform* element) {
 
 std::string TextOf(const RectTransform* element) {
   if (!element) return {};
+  // What a player reads: the first shown text that says something (an
+  // element switches faces by showing one label and hiding another), else
+  // the first text at all (a hidden element still tells what it would say).
+  std::vector<Text*> shown;
+  element->gameObject()->GetComponentsInChildren<Text>(shown, false);
+  for (const Text* t : shown)
+    if (!t->text.empty()) return t->text;
   const Text* t = element->gameObject()->GetComponentInChildren<Text>(true);
   return t ? t->text : std::string();
 }

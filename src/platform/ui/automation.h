@@ -20,7 +20,8 @@ bool IsVisible(const RectTransform* element);
 // A player could use it: its selectable (if any) is interactable and every
 // canvas group above allows interaction.
 bool IsInteractable(const RectTransform* element);
-// The first text at or below the element, or "" (labels of buttons).
+// The first shown, non-empty text at or below the element (else its first
+// text, shown or not), or "": the labels of buttons.
 std::string TextOf(const RectTransform* element);
 
 }  // namespace Platform::UI

@@ -11,7 +11,7 @@ namespace Platform::UI {
 template <class H>
 bool HasHandler(const GameObject* go) {
   for (auto& c : go->components())
-    if (c->IsAlive() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+    if (c->IsAlive() && c->isActiveAndEnabled() && c->template As<H>()) return true;
   return false;
 }
 
@@ -32,7 +32,7 @@ bool Execute(GameObject* go, F&& call) {
   for (size_t i = 0; i < go->components().size(); ++i) {
     Component* c = go->components()[i].get();
     if (!c->IsAlive() || !c->isActiveAndEnabled()) continue;
-    if (H* h = dynamic_cast<H*>(c)) {
+    if (H* h = c->template As<H>()) {
       call(*h);
       any = true;
     }

@@ -38,7 +38,7 @@ Graphic* TopInBranch(const GameObject* go, const Walk& walk, bool blocks,
     bool rectKnown = false;
     Rect screen;
     for (auto& c : go->components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
+      auto* g = c->As<Graphic>();
       if (!g || !g->IsAlive() || !g->enabled() || !g->raycastTarget) continue;
       if (!rectKnown) {
         const Rect r = isRoot ? here.layout : rt->CanvasRectAt(here);

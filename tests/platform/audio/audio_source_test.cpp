@@ -99,6 +99,35 @@ TEST_F(AudioSourceTest, LoopsPlayOnAndDisablingStops) {
   EXPECT_EQ(rec().liveVoices(), 0u);
 }
 
+TEST(MasterVolume, DecibelsBecomeAFactorFromSilenceToFull) {
+  const struct {
+    float decibels, gain;
+  } cases[] = {{0, 1}, {-6.0206f, 0.5f}, {-20, 0.1f}, {-79.9f, 1.0e-4f}, {-80, 0}, {-200, 0}, {NAN, 0}, {6, 1}};
+  for (const auto& c : cases) EXPECT_NEAR(AudioSystem::GainFromDecibels(c.decibels), c.gain, 1e-5f) << c.decibels;
+}
+
+TEST_F(AudioSourceTest, TheMasterVolumeReachesTheMixForTheNextSoundAndAtTheFrameEnd) {
+  audio().master().SetFloat(AudioSystem::kMasterVolume, -6.0206f);
+  source->PlayOneShot(cut, 0.8f);  // started in the same frame as the change
+  ASSERT_EQ(rec().played().size(), 1u);
+  EXPECT_FLOAT_EQ(rec().played().back().volume, 0.8f) << "the voice keeps its own volume";
+  EXPECT_NEAR(rec().played().back().output, 0.4f, 1e-5f) << "and reaches the mix at half";
+
+  audio().master().SetFloat(AudioSystem::kMasterVolume, AudioSystem::kSilenceDecibels);
+  engine.Tick(0.25f);  // nothing plays: the frame end hands it on
+  EXPECT_EQ(rec().masterGain(), 0.0f);
+  audio().master().ClearFloat(AudioSystem::kMasterVolume);
+  engine.Tick(0.25f);
+  EXPECT_EQ(rec().masterGain(), 1.0f) << "no master volume is full volume";
+}
+
+TEST_F(AudioSourceTest, ANewOutputStartsAtTheMasterVolumeInForce) {
+  audio().master().SetFloat(AudioSystem::kMasterVolume, -20.0f);
+  engine.Tick(0.25f);
+  audio().SetOutput(std::make_unique<RecordingAudioOutput>());
+  EXPECT_NEAR(rec().masterGain(), 0.1f, 1e-6f);
+}
+
 TEST(AudioMixer, NamedParameters) {
   AudioMixer mixer("Master");
   float v = 7;
@@ -111,6 +140,11 @@ TEST(AudioMixer, NamedParameters) {
   EXPECT_FALSE(mixer.SetFloat("MasterVolume", NAN));
   EXPECT_FALSE(mixer.SetFloat("", 1.0f));
   EXPECT_EQ(mixer.parameters().size(), 1u);
+  const uint64_t version = mixer.version();
+  EXPECT_TRUE(mixer.SetFloat("MasterVolume", -80.0f));
+  EXPECT_EQ(mixer.version(), version) << "setting the same value is no change";
+  mixer.SetFloat("MasterVolume", -3.0f);
+  EXPECT_GT(mixer.version(), version);
 }
 
 }  // namespace

@@ -41,4 +41,22 @@ TEST(FrameHooks, OnlyTypesThatDeclareAHookAreCalledForIt) {
   EXPECT_EQ(counter.fixeds, 3);
 }
 
+struct Staying : Component {
+  void OnTriggerStay(Platform::Collider*) override {}
+};
+
+TEST(FrameHooks, AnObjectCountsItsStayHandlersUntilTheyAreDetached) {
+  static_assert(Component::FrameHooksOf<Staying>() == Component::kTriggerStay);
+  Platform::Engine engine;
+  auto* go = Platform::CreateGameObject("stays");
+  go->AddComponent<Leaf>();
+  EXPECT_EQ(go->stayHandlers(), 0);
+  auto* staying = go->AddComponent<Staying>();
+  go->AddComponent<Staying>();
+  EXPECT_EQ(go->stayHandlers(), 2);
+  Platform::Destroy(staying);
+  engine.Tick(0.02f);
+  EXPECT_EQ(go->stayHandlers(), 1);
+}
+
 }  // namespace

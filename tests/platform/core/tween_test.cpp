@@ -317,6 +317,39 @@ TEST_F(TweenTest, DestroyedTargetNeverCallsBack) {
   }
 }
 
+TEST_F(TweenTest, ATransformTweenDiesWithWhatItMovesWhateverItsTarget) {
+  struct Case {
+    const char* name;
+    Tween (*make)(Transform*);
+  };
+  const Case cases[] = {
+      {"move", [](Transform* t) { return Tweens::Move(t, Vector3(5), 1.0f); }},
+      {"scale", [](Transform* t) { return Tweens::Scale(t, Vector3(2), 1.0f); }},
+      {"rotate", [](Transform* t) { return Tweens::Rotate(t, Vector3(0, 90, 0), 1.0f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* moved = Make("moved");
+    GameObject* owner = Make("owner");
+    int calls = 0;
+    Tween t = c.make(moved->transform()).SetTarget(owner).OnUpdate([&] { ++calls; });
+    Run(1);
+    DestroyImmediate(moved);
+    Run(1);  // the object's memory goes at the end of this frame
+    const int before = calls;
+    Run(4);  // under AddressSanitizer a write through the old transform fails here
+    EXPECT_EQ(calls, before);
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_TRUE(IsAlive(owner));
+    // The named target still kills it too.
+    GameObject* again = Make("again");
+    Tween u = c.make(again->transform()).SetTarget(owner);
+    DestroyImmediate(owner);
+    Run(1);
+    EXPECT_FALSE(u.IsActive());
+  }
+}
+
 TEST_F(TweenTest, ValueTweenOfADestroyedComponentStops) {
   struct Gauge : Component {
     float fill = 0;

@@ -4,6 +4,8 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/core/routine.h"
+#include "platform/core/tween_manager.h"
 
 namespace Platform {
 namespace {
@@ -80,6 +82,147 @@ TEST_F(SceneLoaderTest, ActivationWaitsAtNinetyPercentUntilAllowed) {
   op->allowSceneActivation = true;
   engine.Tick(1.0f / 60);
   EXPECT_TRUE(op->isDone());
+  EXPECT_EQ(engine.activeScene()->name(), "Game");
+}
+
+// Busy every frame: an Update, a routine, a repeating delayed call and an
+// endless tween with a value setter that writes into the component. If the
+// unload left any of them behind, the frames after it would touch freed
+// memory (AddressSanitizer reports it).
+struct Busy : Component {
+  static inline int updates = 0, routineSteps = 0, invokes = 0;
+  float fill = 0;
+  void Start() override {
+    StartCoroutine(Steps());
+    InvokeRepeating("Tick", 0, 0.02f, [] { ++invokes; });
+    Tweens::To(
+        this, [this] { return fill; }, [this](float v) { fill = v; }, 1.0f, 0.5f)
+        .SetLoops(-1);
+    Tweens::Move(transform(), Vector3(1, 2, 3), 0.5f).SetLoops(-1, LoopType::Yoyo);
+  }
+  void Update() override { ++updates; }
+  Routine Steps() {
+    for (;;) {
+      ++routineSteps;
+      co_await NextFrame{};
+    }
+  }
+};
+
+struct Counts {
+  int updates, routineSteps, invokes;
+  bool operator==(const Counts&) const = default;
+};
+Counts BusyCounts() { return {Busy::updates, Busy::routineSteps, Busy::invokes}; }
+
+TEST(SceneChangeTest, ReplacedSceneLeavesNothingBehindThatRunsNextFrame) {
+  for (const bool async : {false, true}) {
+    SCOPED_TRACE(async ? "asynchronous load" : "direct load");
+    Busy::updates = Busy::routineSteps = Busy::invokes = 0;
+    Engine engine;
+    SceneLoader& loader = engine.Module<SceneLoader>();
+    loader.registry().Register(0, "A", [](Scene& s) {
+      for (int i = 0; i < 20; ++i) s.CreateGameObject("busy")->AddComponent<Busy>();
+    });
+    loader.registry().Register(1, "B", [](Scene& s) { s.CreateGameObject("quiet"); });
+    loader.LoadScene(0);
+    for (int i = 0; i < 3; ++i) engine.Tick(1.0f / 60);
+    EXPECT_GT(Busy::updates, 0);
+    EXPECT_GT(Busy::routineSteps, 0);
+    EXPECT_GT(Busy::invokes, 0);
+
+    if (async) {
+      auto op = loader.LoadSceneAsync(1);
+      for (int i = 0; i < 10 && !op->isDone(); ++i) engine.Tick(1.0f / 60);
+      ASSERT_TRUE(op->isDone());
+    } else {
+      loader.LoadScene(1);
+    }
+    engine.Tick(1.0f / 60);  // the end of this frame frees scene A
+    const Counts after = BusyCounts();
+    for (int i = 0; i < 30; ++i) engine.Tick(1.0f / 60);
+    EXPECT_EQ(BusyCounts(), after) << "nothing of scene A runs once it is gone";
+    EXPECT_EQ(Tweens::Manager().activeCount(), 0u);
+    EXPECT_EQ(engine.activeScene()->name(), "B");
+  }
+}
+
+struct Manager : Component {
+  int configured = 0;
+};
+
+// Looks for the manager while it is being destroyed, as an unsubscribe does.
+struct AsksOnDestroy : Component {
+  static inline Manager* answer = nullptr;
+  void OnDestroy() override { answer = Engine::Current().FindFirst<Manager>(); }
+};
+
+TEST(SceneChangeTest, LookUpsDuringTheOldScenesTeardownFindTheNewScenesObjects) {
+  for (const bool async : {false, true}) {
+    SCOPED_TRACE(async ? "asynchronous load" : "direct load");
+    Engine engine;
+    AsksOnDestroy::answer = nullptr;
+    SceneLoader& loader = engine.Module<SceneLoader>();
+    loader.registry().Register(0, "A", [](Scene& s) {
+      s.CreateGameObject("old manager")->AddComponent<Manager>()->configured = 1;
+      s.CreateGameObject("asker")->AddComponent<AsksOnDestroy>();
+    });
+    loader.registry().Register(1, "B", [](Scene& s) {
+      s.CreateGameObject("new manager")->AddComponent<Manager>()->configured = 2;
+    });
+    loader.LoadScene(0);
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(engine.FindFirst<Manager>()->configured, 1);
+    bool heardDuringBuild = false;
+    loader.sceneLoaded.Subscribe([&](Scene*) {
+      // While the new scene is announced the old one still stands, but
+      // engine-wide look-ups already see only the new one.
+      heardDuringBuild = engine.FindByName("old manager") == nullptr && engine.FindByName("new manager");
+    });
+    if (async) {
+      auto op = loader.LoadSceneAsync(1);
+      for (int i = 0; i < 10 && !op->isDone(); ++i) engine.Tick(1.0f / 60);
+    } else {
+      loader.LoadScene(1);
+    }
+    engine.Tick(1.0f / 60);
+    EXPECT_TRUE(heardDuringBuild);
+    ASSERT_NE(AsksOnDestroy::answer, nullptr);
+    EXPECT_EQ(AsksOnDestroy::answer->configured, 2) << "the old scene's component found the new scene's manager";
+    EXPECT_EQ(engine.FindAll<Manager>().size(), 1u);
+  }
+}
+
+// The one who asks for an asynchronous load usually lives in the scene the
+// load replaces; it hears the completion before it goes.
+struct Requester : Component {
+  static inline int completions = 0, destroys = 0;
+  static inline bool aliveAtCompletion = false;
+  std::shared_ptr<AsyncOperation> op;
+  void Start() override {
+    op = SceneLoader::Current().LoadSceneAsync(1);
+    op->completed.Subscribe(
+        [this](AsyncOperation* o) {
+          ++completions;
+          aliveAtCompletion = destroys == 0 && o->isDone() && o->progress() == 1.0f;
+        },
+        this);
+  }
+  void OnDestroy() override {
+    ++destroys;
+    op->completed.UnsubscribeAll(this);
+  }
+};
+
+TEST_F(SceneLoaderTest, AsyncCompletionReachesAListenerInTheReplacedScene) {
+  Requester::completions = Requester::destroys = 0;
+  Requester::aliveAtCompletion = false;
+  loader.registry().Register(2, "Loading", [](Scene& s) { s.CreateGameObject("loader")->AddComponent<Requester>(); });
+  loader.LoadScene(2);
+  for (int i = 0; i < 10 && Requester::destroys == 0; ++i) engine.Tick(1.0f / 60);
+  EXPECT_EQ(Requester::completions, 1);
+  EXPECT_TRUE(Requester::aliveAtCompletion);
+  EXPECT_EQ(Requester::destroys, 1);
   EXPECT_EQ(engine.activeScene()->name(), "Game");
 }
 

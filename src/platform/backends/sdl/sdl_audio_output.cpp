@@ -1,10 +1,9 @@
 #include "platform/backends/sdl/sdl_audio_output.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/backends/sdl/quiet_stderr.h"
 
 namespace Platform::Sdl {
 
@@ -14,34 +13,8 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Detached(int rate) {
   return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(rate));
 }
 
-namespace {
-
-// On a machine without a sound card the ALSA library prints its own
-// complaints to standard error while SDL probes it; the game just runs
-// silent, so those lines are kept from the player's terminal.
-class QuietStderr {
- public:
-  QuietStderr() {
-    saved_ = dup(STDERR_FILENO);
-    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-    if (null >= 0) close(null);
-  }
-  ~QuietStderr() {
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-  QuietStderr(const QuietStderr&) = delete;
-  QuietStderr& operator=(const QuietStderr&) = delete;
-
- private:
-  int saved_ = -1;
-};
-
-}  // namespace
-
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::string& error) {
+  // Without a sound card the game just runs silent, and says so in its log.
   QuietStderr quiet;
   if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = std::string("no audio: ") + SDL_GetError();
@@ -133,6 +106,12 @@ void SdlAudioOutput::SetGlobalPause(bool paused) {
   Unlock();
 }
 
+void SdlAudioOutput::SetMasterGain(float gain) {
+  Lock();
+  masterGain_ = std::isfinite(gain) ? std::clamp(gain, 0.0f, 1.0f) : masterGain_;
+  Unlock();
+}
+
 size_t SdlAudioOutput::liveVoices() const {
   Lock();
   const size_t n = static_cast<size_t>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.done; }));
@@ -150,7 +129,16 @@ void SdlAudioOutput::Mix(float* out, int frames) {
   if (!globalPause_)
     for (Voice& v : voices_)
       if (!v.done && !v.paused) MixVoice(v, out, frames);
-  for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  const float from = appliedGain_, to = masterGain_;
+  const float step = frames > 0 ? (to - from) / static_cast<float>(frames) : 0.0f;
+  for (int i = 0; i < frames; ++i) {
+    const float gain = i + 1 == frames ? to : from + step * static_cast<float>(i + 1);
+    for (int ch = 0; ch < 2; ++ch) {
+      float& s = out[i * 2 + ch];
+      s = std::clamp(s * gain, -1.0f, 1.0f);
+    }
+  }
+  appliedGain_ = to;
 }
 
 void SdlAudioOutput::MixVoice(Voice& v, float* out, int frames) const {

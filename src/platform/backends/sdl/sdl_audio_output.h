@@ -2,7 +2,8 @@
 // The sound output of a window run: voices mixed in SDL's audio thread to
 // a stereo float device, each with its volume, pitch (playback speed, read
 // with linear interpolation) and loop flag; the listener's global pause
-// holds them all. Clips must stay where they are while they play (the clip
+// holds them all, and the master gain scales the sum (a change glides over
+// one buffer, so dragging the volume does not click). Clips must stay where they are while they play (the clip
 // registry guarantees it).
 //
 // Owns: the audio device and the voices. Listens to: SDL's audio callback.
@@ -34,6 +35,7 @@ class SdlAudioOutput : public AudioOutput {
   void Stop(VoiceId voice) override;
   bool IsAlive(VoiceId voice) const override;
   void SetGlobalPause(bool paused) override;
+  void SetMasterGain(float gain) override;
 
   // Mixes `frames` stereo frames into `out` (overwritten). The audio thread
   // calls it under the device lock.
@@ -64,6 +66,8 @@ class SdlAudioOutput : public AudioOutput {
   std::vector<Voice> voices_;
   VoiceId lastId_ = 0;
   bool globalPause_ = false;
+  float masterGain_ = 1;   // asked for
+  float appliedGain_ = 1;  // where the last buffer ended
 };
 
 }  // namespace Platform::Sdl

@@ -37,6 +37,30 @@ TEST_F(SdlAudioOutputTest, VoicesMixWithVolumeOnBothChannelsAndEndWithTheirClip)
   EXPECT_FALSE(mixer->IsAlive(v));
 }
 
+TEST_F(SdlAudioOutputTest, TheMasterGainScalesTheSumAndGlidesOverOneBuffer) {
+  AudioClip one;
+  one.name = "one";
+  one.frequency = 1000;
+  one.samples.assign(100, 0.5f);
+  one.length = 0.1f;
+  mixer->Play(one, {1.0f, 1.0f, true});
+  mixer->Play(one, {1.0f, 1.0f, true});  // two voices: 1.0 before the gain
+  mixer->SetMasterGain(0.5f);
+  auto out = Mix(4);
+  EXPECT_FLOAT_EQ(out[0], 1.0f * 0.875f) << "the first frame is a step of the glide from full";
+  EXPECT_FLOAT_EQ(out[2 * 3], 0.5f) << "the buffer ends at the new gain";
+  out = Mix(4);
+  EXPECT_FLOAT_EQ(out[0], 0.5f);
+  EXPECT_FLOAT_EQ(out[2 * 3 + 1], 0.5f);
+  mixer->SetMasterGain(0.0f);
+  Mix(4);
+  EXPECT_FLOAT_EQ(Mix(4)[5], 0.0f) << "silence";
+  mixer->SetMasterGain(NAN);
+  mixer->SetMasterGain(7.0f);  // never louder than full
+  Mix(4);
+  EXPECT_FLOAT_EQ(Mix(4)[0], 1.0f);
+}
+
 TEST_F(SdlAudioOutputTest, PitchIsPlaybackSpeedAndLoopsWrapAround) {
   const VoiceId fast = mixer->Play(ramp, {1.0f, 2.0f, false});
   auto out = Mix(6);

@@ -1,0 +1,50 @@
+#include "content/camera_rig.h"
+
+#include "content/camera_framing.h"
+#include "content/palette.h"
+#include "content/shop_layout.h"
+#include "cutting/camera_control.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/render/camera.h"
+#include "platform/render/camera_brain.h"
+#include "platform/render/virtual_camera.h"
+
+namespace Content {
+
+namespace {
+// Both views look along the world's -z at the line and the shop.
+constexpr float kFacingYaw = 180.0f;
+constexpr float kNearClip = 0.05f;
+}  // namespace
+
+CameraRig BuildCameraRig(Platform::Scene& scene) {
+  Platform::GameObject* main = scene.CreateGameObject("MainCamera");
+  main->SetTag("MainCamera");
+  main->transform()->SetEulerAngles({0, kFacingYaw, 0});
+  auto* camera = main->AddComponent<Platform::Camera>();
+  camera->backgroundColor = Palette::kBackdrop;
+  camera->nearClipPlane = kNearClip;
+  main->AddComponent<Platform::CameraBrain>()->defaultBlendTime = kCameraBlendSeconds;
+
+  CameraRig rig;
+  Platform::GameObject* cutting = scene.CreateGameObject("CuttingCamera");
+  cutting->transform()->SetEulerAngles({0, kFacingYaw, 0});
+  rig.cutting = cutting->AddComponent<Platform::VirtualCamera>();
+  rig.cutting->priority = kCuttingCameraPriority;
+  rig.cutting->fieldOfView = camera->fieldOfView;
+  cutting->AddComponent<CameraFraming>();
+
+  Platform::GameObject* shop = scene.CreateGameObject("ShopCamera");
+  shop->transform()->SetPosition(ShopLayout::ToWorld(ShopLayout::kCameraPoint));
+  shop->transform()->SetEulerAngles({ShopLayout::kCameraPitch, kFacingYaw, 0});
+  rig.shop = shop->AddComponent<Platform::VirtualCamera>();
+  rig.shop->priority = Game::Scripts::Play::CameraControl::BottomHiddenPriority;
+  rig.shop->fieldOfView = camera->fieldOfView;
+
+  auto* control = scene.CreateGameObject("CameraControl")->AddComponent<Game::Scripts::Play::CameraControl>();
+  control->bottomCamera = rig.shop;
+  return rig;
+}
+
+}  // namespace Content
