@@ -7,6 +7,7 @@
 #include "content/idle_demo_snapshot.h"
 #include "cutting/diamond_controller.h"
 #include "cutting/knife_movement.h"
+#include "cutting/negative_knife.h"
 #include "cutting/pipe_spawner.h"
 #include "cutting/pipe_wrapper_movement.h"
 #include "cutting/rope_controller.h"
@@ -16,6 +17,9 @@
 #include "merge/merge_buyer.h"
 #include "merge/merge_process_controller.h"
 #include "merge/slot_grid_generator.h"
+#include "offers/pop_up_panel.h"
+#include "platform/services/ad_network.h"
+#include "remote/monetization_type.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/recording_audio_output.h"
 #include "platform/core/time.h"
@@ -152,6 +156,43 @@ void AddRope(ordered_json& s) {
   s["rope"] = {{"step", rope->Step()}, {"capacity", rope->Capacity()}, {"lastTotal", rope->lastTotalAmount}};
 }
 
+// The open offer pop-up by kind (null when none), and whether its buttons
+// count yet (they are ignored while it fades in).
+void AddPopUp(ordered_json& s) {
+  auto* panel = Find<Game::Scripts::Play::PopUpPanel>();
+  const auto open = panel ? panel->ActivePopUp() : std::nullopt;
+  if (open) {
+    s["popup"] = TovmarGame::Managers::MonetizationTypeName(*open);
+  } else {
+    s["popup"] = nullptr;
+  }
+  s["popupPressable"] = open && panel->IsPressable();
+}
+
+// The rewarded boosts, true while each runs, and the advertisement on
+// screen ("rewarded", "interstitial" or null).
+void AddBoosts(ordered_json& s) {
+  auto* knife = Find<Game::Scripts::Play::KnifeMovement>();
+  auto* account = Find<Game::Scripts::Play::DiamondController>();
+  auto* second = Find<Game::Scripts::Play::NegativeKnife>();
+  auto* rope = Find<Game::Scripts::Play::RopeController>();
+  s["boosts"] = {{"autoTap", knife && knife->IsAutoClick()},
+                 {"knifeSpeed", knife && knife->IsSpeedBoost()},
+                 {"doubleIncome", account && account->IsDoubleIncomeEarning()},
+                 {"allFilled", account && account->IsAsFilledEarning()},
+                 {"doubleKnife", second && second->IsRunning()},
+                 {"firstColumn", rope && rope->IsFirstColumnBoosted()}};
+  auto* network = Platform::Engine::Current().FindModule<Platform::AdNetwork>();
+  const Platform::AdKind showing = network ? network->ShowingKind() : Platform::AdKind::None;
+  if (showing == Platform::AdKind::Rewarded) {
+    s["ad"] = "rewarded";
+  } else if (showing == Platform::AdKind::Interstitial) {
+    s["ad"] = "interstitial";
+  } else {
+    s["ad"] = nullptr;
+  }
+}
+
 // The shop: the counter's dollars, the units on each stack in currency
 // order, and the queue front first (empty until the shop is first shown),
 // a VIP with its countdown.
@@ -240,6 +281,8 @@ ordered_json StateSnapshot(GameSession& session) {
   AddMerge(s);
   AddRope(s);
   AddShop(s);
+  AddPopUp(s);
+  AddBoosts(s);
   s["frame"] = Platform::Time::frameCount();
   s["gameScene"] = session.inGameScene();
   // Live scene objects: a soak run that sees this grow has a leak.

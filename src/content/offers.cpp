@@ -92,6 +92,15 @@ Platform::UI::Text* AddLabel(GameObject* parent, const std::string& name, Vector
   return AddText(MakeRect(parent, name, {0.5f, 0.5f}, pos, size), std::move(text), fontSize, colour);
 }
 
+// The label that says what an open pop-up gives, named for scripts (one
+// pop-up is open at a time, like its two buttons).
+Platform::UI::Text* AddValueLabel(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size,
+                                  std::string text, int fontSize, Color colour) {
+  Platform::UI::Text* label = AddLabel(parent, name, pos, size, std::move(text), fontSize, colour);
+  label->gameObject()->GetComponent<RectTransform>()->automationName = kPopUpValue;
+  return label;
+}
+
 // The coin pictures of every level, one shown at a time.
 void AddCoinPictures(GameObject* parent, Vector2 pos, float size, std::vector<Platform::Ref<GameObject>>& pictures) {
   for (int level = 0; level < CoinLooks::kLevelCount; ++level) {
@@ -179,24 +188,24 @@ void BuildPopUpBody(PopUpPanel& panel, MonetizationType kind, GameObject* box) {
   const Vector2 valueSize{760, 110};
   switch (kind) {
     case MonetizationType::AutoTap:
-      panel.autoSecondText = AddLabel(box, "Seconds", valuePos, valueSize, "", 90, Palette::kGold);
+      panel.autoSecondText = AddValueLabel(box, "Seconds", valuePos, valueSize, "", 90, Palette::kGold);
       break;
     case MonetizationType::DoubleIncome:
-      panel.doubleIncomeSecondText = AddLabel(box, "Seconds", valuePos, valueSize, "", 90, Palette::kGold);
+      panel.doubleIncomeSecondText = AddValueLabel(box, "Seconds", valuePos, valueSize, "", 90, Palette::kGold);
       break;
     case MonetizationType::KnifeSpeed:
-      panel.speedUpText = AddLabel(box, "Seconds", valuePos, valueSize, "", 90, Palette::kGold);
+      panel.speedUpText = AddValueLabel(box, "Seconds", valuePos, valueSize, "", 90, Palette::kGold);
       break;
     case MonetizationType::Slot:
-      panel.slotsSecondText = AddLabel(box, "Seconds", valuePos, valueSize, "", 90, Palette::kGold);
+      panel.slotsSecondText = AddValueLabel(box, "Seconds", valuePos, valueSize, "", 90, Palette::kGold);
       break;
     case MonetizationType::Lottery:
-      panel.lotteryPriceText = AddLabel(box, "Prize", valuePos, valueSize, "0", 100, Palette::kGold);
+      panel.lotteryPriceText = AddValueLabel(box, "Prize", valuePos, valueSize, "0", 100, Palette::kGold);
       break;
     case MonetizationType::CoinOffer: AddCoinPictures(box, valuePos, 170, panel.popUpCoinImages); break;
     case MonetizationType::DoubleKnife:
       AddLabel(box, "WithAdTitle", {-190, 70}, {360, 60}, "WITH AD", 40, Palette::kTextDim);
-      panel.withAdText = AddLabel(box, "WithAd", {-190, 0}, {360, 90}, "", 72, Palette::kGold);
+      panel.withAdText = AddValueLabel(box, "WithAd", {-190, 0}, {360, 90}, "", 72, Palette::kGold);
       AddLabel(box, "WithoutAdTitle", {190, 70}, {360, 60}, "NO THANKS", 40, Palette::kTextDim);
       panel.withoutAdText = AddLabel(box, "WithoutAd", {190, 0}, {360, 90}, "", 72, Palette::kTextLight);
       break;
@@ -208,7 +217,7 @@ void BuildPopUpBody(PopUpPanel& panel, MonetizationType kind, GameObject* box) {
       fill->type = Platform::UI::Image::Type::Filled;
       fill->fillMethod = Platform::UI::Image::FillMethod::Horizontal;
       panel.hourSliderImage = fill;
-      panel.offlineIncomeMultiplyPriceText = AddLabel(box, "Multiplied", {0, -40}, {760, 100}, "", 90, Palette::kGold);
+      panel.offlineIncomeMultiplyPriceText = AddValueLabel(box, "Multiplied", {0, -40}, {760, 100}, "", 90, Palette::kGold);
       break;
     }
   }

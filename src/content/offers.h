@@ -6,7 +6,8 @@
 // level-start channel.
 //
 // Pop-up buttons are "popup.reward" and "popup.nothanks" on every pop-up
-// (one is open at a time); offer buttons are "offer.<Kind>".
+// (one is open at a time), its main text "popup.value"; offer buttons are
+// "offer.<Kind>".
 namespace Platform {
 class Scene;
 }
@@ -15,6 +16,8 @@ namespace Content {
 
 inline constexpr const char* kPopUpReward = "popup.reward";
 inline constexpr const char* kPopUpNoThanks = "popup.nothanks";
+// What the open pop-up gives: its seconds, prize or coins.
+inline constexpr const char* kPopUpValue = "popup.value";
 inline constexpr const char* kAdsNotReady = "ads.notready";
 inline constexpr const char* kAutoTapBadge = "autotap.badge";
 

@@ -61,6 +61,12 @@ Platform::Routine NegativeKnife::OpenRoutine(float duration) {
   if (PopUpPanel* panel = PopUpPanel::Current())
     panel->SetAndShowAndStartCountDown(MonetizationType::DoubleKnife, static_cast<int>(duration));
   _isOpen = true;
+  // Counted down however the routine ends, stopped ones included.
+  struct Running {
+    int& count;
+    explicit Running(int& c) : count(c) { ++count; }
+    ~Running() { --count; }
+  } running(_openRoutines);
   if (cloneMesh) cloneMesh->SetActive(true);
   co_await Platform::WaitForSeconds(duration);
   if (cloneMesh) cloneMesh->SetActive(false);

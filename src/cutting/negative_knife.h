@@ -31,6 +31,8 @@ class NegativeKnife : public Platform::Component {
   const TovmarGame::Managers::DoubleKnifeTime& DoubleKnifeTime() const { return _doubleKnifeTime; }
 
   bool CanEnter() const { return _canEnter; }
+  // The second blade is out (its boost runs).
+  bool IsRunning() const { return _openRoutines > 0; }
 
   // The player chose the advertisement path of the double-knife offer.
   void OnClickAds(TovmarGame::Managers::MonetizationType type);
@@ -51,6 +53,7 @@ class NegativeKnife : public Platform::Component {
   bool _isOpen = true;
   TovmarGame::Managers::DoubleKnifeTime _doubleKnifeTime;
   bool _canEnter = false;
+  int _openRoutines = 0;  // a second grant may come while the first runs
 };
 
 }  // namespace Game::Scripts::Play

@@ -111,12 +111,17 @@ Platform::Tween OfferCountdown::Countdown(const std::vector<int>& periodTimes, c
   value = 0;
   float* target = &value;
   Platform::Ref<OfferCountdown> self(this);
-  return Platform::Tweens::To(
-             this, [target] { return *target; }, [target](float v) { *target = v; }, kCountdownEnd,
-             static_cast<float>(periodTimes[0]))
-      .OnComplete([self, onEnd] {
-        if (OfferCountdown* live = self.get()) (live->*onEnd)();
-      });
+  Platform::Tween tween =
+      Platform::Tweens::To(
+          this, [target] { return *target; }, [target](float v) { *target = v; }, kCountdownEnd,
+          static_cast<float>(periodTimes[0]))
+          .OnComplete([self, onEnd] {
+            if (OfferCountdown* live = self.get()) (live->*onEnd)();
+          });
+  // Started under an open pop-up (the offline earnings') or in the shop:
+  // it waits like the others.
+  if (IsHeld()) tween.Pause();
+  return tween;
 }
 
 void OfferCountdown::TriggerAutoTap() {
@@ -126,6 +131,7 @@ void OfferCountdown::TriggerAutoTap() {
 void OfferCountdown::TriggerDoubleIncome() {
   _doubleIncomeTween =
       Countdown(_doubleIncomeDurations, "DoubleIncome", _doubleIncomeFloat, &OfferCountdown::OnDoubleIncomeEnd);
+  if (_doubleIncomeHeld) _doubleIncomeTween.Pause();
 }
 
 void OfferCountdown::TriggerSpeedUp() {
@@ -207,12 +213,28 @@ void OfferCountdown::PauseCountDown() {
   for (Platform::Tween* t : {&_autoTapTween, &_doubleIncomeTween, &_speedUpTween, &_lotteryTween}) t->Pause();
 }
 
-void OfferCountdown::PlayCountDown() {
-  for (Platform::Tween* t : {&_autoTapTween, &_doubleIncomeTween, &_speedUpTween, &_lotteryTween}) t->Play();
+bool OfferCountdown::IsHeld() const {
+  if (!SceneChanger::IsTopShown()) return true;
+  const PopUpPanel* panel = PopUpPanel::Current();
+  return panel && panel->ActivePopUp().has_value();
 }
 
-void OfferCountdown::PauseDoubleIncome() { _doubleIncomeTween.Pause(); }
+void OfferCountdown::PlayCountDown() {
+  // Every hold must be over: a pop-up closed in the shop, or the cutting
+  // line shown again under an open pop-up, leaves the countdowns held.
+  if (IsHeld()) return;
+  for (Platform::Tween* t : {&_autoTapTween, &_speedUpTween, &_lotteryTween}) t->Play();
+  if (!_doubleIncomeHeld) _doubleIncomeTween.Play();
+}
 
-void OfferCountdown::PlayDoubleIncome() { _doubleIncomeTween.Play(); }
+void OfferCountdown::PauseDoubleIncome() {
+  _doubleIncomeHeld = true;
+  _doubleIncomeTween.Pause();
+}
+
+void OfferCountdown::PlayDoubleIncome() {
+  _doubleIncomeHeld = false;
+  if (!IsHeld()) _doubleIncomeTween.Play();
+}
 
 }  // namespace Game::Scripts::Play

@@ -5,8 +5,8 @@
 // shows 20 s later the buttons of the offers seen in an earlier run, and
 // starts the interstitial timer, which every rewarded request restarts.
 //
-// Owns: the four countdowns (tweens on scaled time, paused while a pop-up
-// is open or the shop is shown), the first-time flags ("did_show_auto_tap",
+// Owns: the four countdowns (tweens on scaled time, held while a pop-up
+// is open or the shop is shown, and only resumed once neither is), the first-time flags ("did_show_auto_tap",
 // "did_show_double_income", "did_show_speed_up", 1 = shown; the lottery's
 // is not stored), the interstitial timer (a delayed call) and its index.
 // Listens to: the level-start channel (bound in the scene);
@@ -65,6 +65,8 @@ class OfferCountdown : public TovmarGame::Singleton<OfferCountdown> {
   void OnDoubleIncomeEnd();
   void OnSpeedUpEnd();
   void OnLotteryEnd();
+  // A pop-up is open or the shop is shown.
+  bool IsHeld() const;
 
   TovmarGame::Managers::Period _interDurations;
   int _interDurationsCount = 0;
@@ -86,6 +88,7 @@ class OfferCountdown : public TovmarGame::Singleton<OfferCountdown> {
   float _speedUpFloat = 0;
   float _lotteryFloat = 0;
   bool _initialized = false;
+  bool _doubleIncomeHeld = false;  // the all-slots-filled double income runs
 };
 
 }  // namespace Game::Scripts::Play
