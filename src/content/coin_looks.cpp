@@ -17,22 +17,25 @@ constexpr CoinLook Lit(std::string_view label, Color face, Color text) {
   return {label, face, text, {face.r * 0.25f, face.g * 0.25f, face.b * 0.25f}};
 }
 
-// Metals for the cents, then a walk round the colour wheel for the notes,
-// and black-and-gold for the top coin, so neighbouring levels never look alike.
+// Each level's face is the shop denomination it turns into (the stack of
+// "TenThousandDollar" pays 5,000 a unit, so its coin says "$5K"). Colours
+// walk round the wheel and alternate dark and light faces, so two
+// neighbouring levels never share a hue nor a brightness: 20 cents is a
+// dark pewter beside the bright gold dollar, not a second gold.
 constexpr std::array<CoinLook, kLevelCount> kLooks = {{
-    Lit("1\xC2\xA2", {0.84f, 0.50f, 0.26f}, kLight),
-    Lit("5\xC2\xA2", {0.74f, 0.76f, 0.80f}, kDark),
-    Lit("20\xC2\xA2", {0.86f, 0.70f, 0.34f}, kDark),
-    {"$1", {1.00f, 0.82f, 0.22f}, kDark, {0.10f, 0.08f, 0.0f}},
-    Lit("$5", {0.56f, 0.84f, 0.30f}, kDark),
-    Lit("$20", {0.18f, 0.66f, 0.38f}, kLight),
-    Lit("$100", {0.20f, 0.74f, 0.76f}, kDark),
-    Lit("$500", {0.30f, 0.58f, 0.96f}, kLight),
-    Lit("$2K", {0.24f, 0.32f, 0.88f}, kLight),
-    Lit("$10K", {0.56f, 0.34f, 0.90f}, kLight),
-    Lit("$50K", {0.86f, 0.30f, 0.80f}, kLight),
-    Lit("$200K", {0.96f, 0.36f, 0.50f}, kLight),
-    {"$1M", {0.88f, 0.18f, 0.18f}, kLight, {0.15f, 0.02f, 0.02f}},
+    Lit("1\xC2\xA2", {0.78f, 0.42f, 0.20f}, kLight),
+    Lit("5\xC2\xA2", {0.84f, 0.86f, 0.90f}, kDark),
+    Lit("20\xC2\xA2", {0.34f, 0.40f, 0.52f}, kLight),
+    {"$1", {1.00f, 0.82f, 0.20f}, kDark, {0.10f, 0.08f, 0.0f}},
+    Lit("$5", {0.14f, 0.56f, 0.28f}, kLight),
+    Lit("$20", {0.68f, 0.92f, 0.34f}, kDark),
+    Lit("$100", {0.06f, 0.48f, 0.56f}, kLight),
+    Lit("$500", {0.50f, 0.78f, 1.00f}, kDark),
+    Lit("$2K", {0.22f, 0.24f, 0.78f}, kLight),
+    Lit("$5K", {0.80f, 0.66f, 1.00f}, kDark),
+    Lit("$50K", {0.60f, 0.14f, 0.60f}, kLight),
+    Lit("$200K", {1.00f, 0.62f, 0.74f}, kDark),
+    {"$1M", {0.80f, 0.10f, 0.12f}, kLight, {0.15f, 0.02f, 0.02f}},
     {"$5M", {0.12f, 0.10f, 0.09f}, {1.00f, 0.82f, 0.25f}, {0.25f, 0.18f, 0.02f}},
 }};
 

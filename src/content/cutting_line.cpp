@@ -10,6 +10,7 @@
 #include "cutting/coin_part.h"
 #include "cutting/cylinder_setter.h"
 #include "cutting/death_rope.h"
+#include "cutting/grounded_mesh.h"
 #include "cutting/knife_mesh.h"
 #include "cutting/knife_movement.h"
 #include "cutting/negative_knife.h"
@@ -53,7 +54,7 @@ constexpr float kLineLength = kLineNearX - kLineFarX;
 
 constexpr float kRopeDepth = 0.12f;
 constexpr float kCollectorHeight = -0.35f;
-constexpr float kChuteX = 0.25f;
+constexpr float kChuteDepth = 1.6f;  // how far the chute's tube runs down, out of the frame
 
 constexpr Color kSteel{0.80f, 0.84f, 0.88f};
 constexpr Color kRopeColour{0.93f, 0.74f, 0.45f};
@@ -61,6 +62,14 @@ constexpr Color kRopeColour{0.93f, 0.74f, 0.45f};
 float DownPoint() {
   const auto* settings = TovmarGame::Settings::GameSettings::Current();
   return settings ? settings->downPoint : 0.4f;
+}
+
+// The chute stands at the near edge of the rope area: a taken coin is still
+// held inside that area (it stays paid-for), so a chute outside it would
+// leave its coins hanging at the edge and falling behind the buttons.
+float ChuteX() {
+  const auto* settings = TovmarGame::Settings::GameSettings::Current();
+  return settings ? settings->clampPosesMax.x : kLineNearX;
 }
 
 GameObject* MakeRoot(Platform::Scene& scene, const char* name, const Vector3& position) {
@@ -189,10 +198,13 @@ RopeController* BuildRopes(Platform::Scene& scene) {
 }
 
 PipeRigControl* BuildChute(Platform::Scene& scene) {
-  GameObject* root = MakeRoot(scene, "Chute", {kChuteX, kCollectorHeight, 0});
+  GameObject* root = MakeRoot(scene, "Chute", {ChuteX(), kCollectorHeight, 0});
   auto* chute = root->AddComponent<PipeRigControl>();
   chute->scaleFactor = 1.3f;
-  // Only the chute's mouth shows above the buttons; it runs on down out of sight.
+  // Only the chute's mouth shows above the buttons; its tube runs on down
+  // out of the frame and hides the coins that drop through it.
+  AddMesh(root, "Tube", {MeshKind::Cylinder, {0, -kChuteDepth * 0.5f, 0}, {0.11f, kChuteDepth * 0.5f, 0.11f}, {0, 0, 0},
+                         {0.16f, 0.40f, 0.34f}});
   for (int s = 0; s < 2; ++s) {
     GameObject* segment =
         AddEmpty(root, "Segment" + std::to_string(s), {0, 0.06f - 0.06f * static_cast<float>(s), 0});
@@ -207,9 +219,13 @@ void BuildCollector(Platform::Scene& scene, PipeRigControl* chute) {
   GameObject* root = MakeRoot(scene, "Collector", {kLineCentreX, kCollectorHeight, 0});
   AddBox(root, {kLineLength + 0.2f, 0.2f, 0.4f}, true);
   auto* taker = root->AddComponent<CoinDownTaker>();
-  taker->coinMoveTransform = MakeRoot(scene, "CollectorWaypoint1", {kChuteX, kCollectorHeight + 0.05f, 0});
+  // The path runs behind the chute's axis, so the tube is always nearer the
+  // camera than the coins (and the glow trails) falling down it.
+  const float chuteX = ChuteX();
+  constexpr float kInsideTubeZ = -0.04f;
+  taker->coinMoveTransform = MakeRoot(scene, "CollectorWaypoint1", {chuteX, kCollectorHeight + 0.05f, kInsideTubeZ});
   taker->coinMoveRotationVector = {0, 0, 90};
-  taker->coinMoveSecondTransform = MakeRoot(scene, "CollectorWaypoint2", {kChuteX, kCollectorHeight - 0.3f, 0});
+  taker->coinMoveSecondTransform = MakeRoot(scene, "CollectorWaypoint2", {chuteX, kCollectorHeight - 0.3f, kInsideTubeZ});
   taker->coinSecondRotationVector = {90, 0, 90};
   taker->pipeRigControl = chute;
   // A tray under the rope that reads as the collector's mouth.
@@ -259,10 +275,11 @@ CylinderSetter* BuildPlatform(Platform::Scene& scene, GameObject* peak) {
   auto* mesh = post->AddComponent<Platform::BlendShapeMesh>();
   mesh->mesh = MeshKind::Box;
   mesh->material.color = {0.22f, 0.30f, 0.36f};
-  // The post grows about its centre: weight 13 (one expansion) must lift its
-  // top by one row, kGridYInterval (and sinks as much below the rope).
-  const float stretchAt100 = 2 * kGridYInterval / kPostHeight / (PlatformBlendShapeController::kBlendPerExpansion / 100.0f);
+  // Weight 13 (one expansion) lifts its top by one row, kGridYInterval; its
+  // foot stays on the rope's line, clear of the buttons.
+  const float stretchAt100 = kGridYInterval / kPostHeight / (PlatformBlendShapeController::kBlendPerExpansion / 100.0f);
   mesh->AddBlendShape("Grow", {0, stretchAt100, 0});
+  post->AddComponent<GroundedMesh>();
   auto* growth = platform->AddComponent<PlatformBlendShapeController>();
   growth->peekPoint = peak;
   growth->perUpperAmount = kGridYInterval;

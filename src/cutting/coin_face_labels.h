@@ -1,6 +1,6 @@
 #pragma once
 // Shows the coin's face labels only where the coin itself can be seen: at
-// the mouth of its pipe or out of it. World labels are drawn over the
+// the front of its pipe or out of it. World labels are drawn over the
 // meshes, so a queued coin's label would show through the pipe.
 //
 // Owns: whether the labels are shown. Reads: its coin's pipe and position.

@@ -17,7 +17,6 @@
 #include "cutting/superior_coin.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/box_collider.h"
-#include "platform/render/trail_renderer.h"
 #include "platform/ui/text_mesh.h"
 
 namespace Content::Templates {
@@ -33,6 +32,10 @@ namespace {
 // Discs are cylinders turned to face the knife (+z).
 constexpr Vector3 kFacingZ{90, 0, 0};
 constexpr float kLabelSize = 0.026f;
+// However far the camera stands back, a face label is at least 11 pixels
+// of a 960-pixel-high screen, and fits the disc (condensed if need be).
+constexpr float kLabelMinScreenHeight = 11.0f / 960.0f;
+constexpr float kLabelMaxWidth = kCoinDiameter * 0.92f;
 
 Platform::UI::TextMesh* AddLabel(GameObject* parent, std::string text, const Color& color) {
   GameObject* go = AddEmpty(parent, "Label", {0, 0, kCoinThickness * 0.5f + 0.002f});
@@ -40,6 +43,8 @@ Platform::UI::TextMesh* AddLabel(GameObject* parent, std::string text, const Col
   label->text = std::move(text);
   label->color = color;
   label->characterSize = kLabelSize;
+  label->minScreenHeight = kLabelMinScreenHeight;
+  label->maxWidth = kLabelMaxWidth;
   label->bold = true;
   return label;
 }
@@ -93,6 +98,8 @@ void AddSuperiorLook(GameObject& root, CoinWrapper* coin) {
   holder->SetActive(false);
 }
 
+// The glow a coin shows on its way down the collector's chute. It has no
+// trail: the tube hides the coin, and a trail would draw over the tube.
 void AddDownGlow(GameObject& root, CoinWrapper* coin) {
   MeshSpec glow;
   glow.kind = MeshKind::Sphere;
@@ -100,11 +107,6 @@ void AddDownGlow(GameObject& root, CoinWrapper* coin) {
   glow.color = Palette::kGold;
   glow.emission = {0.5f, 0.4f, 0.1f};
   GameObject* down = AddMesh(&root, "Down", glow);
-  auto* trail = down->AddComponent<Platform::TrailRenderer>();
-  trail->time = 0.3f;
-  trail->startWidth = kCoinDiameter * 0.6f;
-  trail->startColor = Palette::kGold;
-  trail->endColor = {1, 0.8f, 0.25f, 0};
   down->SetActive(false);
   coin->downObject = down;
 }

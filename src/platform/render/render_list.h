@@ -26,6 +26,7 @@ struct ScreenText {
   Vector2 position;  // anchor (centre of the label), surface pixels
   float depth = 0;   // view depth, for callers that sort or fade
   float pixelSize = 0;  // text height in pixels
+  float maxWidth = 0;   // pixels; a wider text is drawn narrower (0: no limit)
   Color color;
   std::string text;
 };

@@ -19,6 +19,12 @@ class TextMesh : public Component {
   int fontSize = 0;         // 0: the renderer's default
   TextAnchor anchor = TextAnchor::MiddleCenter;
   bool bold = false;
+  // Never drawn smaller than this share of the screen's height (0: no
+  // floor), so a label stays readable when the camera steps back.
+  float minScreenHeight = 0;
+  // Wider than this (world units at scale 1; 0: no limit) the text is
+  // drawn narrower to fit, as on a coin's face.
+  float maxWidth = 0;
 };
 
 }  // namespace Platform::UI

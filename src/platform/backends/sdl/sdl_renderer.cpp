@@ -109,6 +109,22 @@ bool SdlRenderer::PickDropdownOption(Vector2 outputPoint) const {
   return false;
 }
 
+namespace {
+
+// Narrower than this a label no longer reads; it overflows its width instead.
+constexpr float kNarrowest = 0.62f;
+
+// Squeezes the glyphs added since `firstVertex` towards x = centre: a label
+// too wide for its coin keeps its height and is drawn condensed.
+void Narrow(ImDrawList* dl, int firstVertex, float centre, float factor) {
+  for (int i = firstVertex; i < dl->VtxBuffer.Size; ++i) {
+    ImDrawVert& v = dl->VtxBuffer[i];
+    v.pos.x = centre + (v.pos.x - centre) * factor;
+  }
+}
+
+}  // namespace
+
 void SdlRenderer::DrawWorldTexts(ImDrawList* dl, const RenderList& list, const SurfaceMap& map) {
   // The list's own labels and the scene's text meshes, far to near.
   labels_.clear();
@@ -131,8 +147,11 @@ void SdlRenderer::DrawWorldTexts(ImDrawList* dl, const RenderList& list, const S
     const ImVec2 at(std::round(map.origin.x + t->position.x * map.scale - size.x * 0.5f),
                     std::round(map.origin.y + t->position.y * map.scale - size.y * 0.5f));
     const float drop = std::max(1.0f, px * 0.06f);
+    const int firstVertex = dl->VtxBuffer.Size;
     dl->AddText(font, px, ImVec2(at.x + drop, at.y + drop), ToImColor({0, 0, 0, 0.45f * t->color.a}), s, e);
     dl->AddText(font, px, at, ToImColor(t->color), s, e);
+    const float fit = t->maxWidth * map.scale;
+    if (fit > 0 && size.x > fit) Narrow(dl, firstVertex, at.x + size.x * 0.5f, std::max(fit / size.x, kNarrowest));
   }
 }
 

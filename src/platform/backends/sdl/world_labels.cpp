@@ -1,5 +1,8 @@
 #include "platform/backends/sdl/world_labels.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
@@ -22,7 +25,9 @@ void CollectWorldLabels(const Camera& camera, float surfaceHeight, std::vector<S
     ScreenText& s = out.back();
     s.position = {screen.x, surfaceHeight - screen.y};
     s.depth = screen.z;
-    s.pixelSize = height * camera.PixelsPerUnitAt(screen.z);
+    const float pixelsPerUnit = camera.PixelsPerUnitAt(screen.z);
+    s.pixelSize = std::max(height * pixelsPerUnit, label->minScreenHeight * surfaceHeight);
+    s.maxWidth = label->maxWidth * std::abs(t->lossyScale().x) * pixelsPerUnit;
     s.color = label->color;
     s.text.assign(label->text);
     // The surface text is centred on its position; other anchors move the
