@@ -4,10 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
-scripts/setup.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Unity batches: the same code compiled in groups, half the build CPU.
+unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=12)
+scripts/setup.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${unity[@]}"
 (cd build && ctest --output-on-failure --parallel "$jobs")
 # Line tables only (-g1): reports keep their file:line, the build takes a
 # sixth less CPU than with full debug information.
-scripts/setup.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DSLICEMINT_SANITIZE=ON -DSLICEMINT_BENCH=OFF \
+scripts/setup.sh build-asan "${unity[@]}" -DCMAKE_BUILD_TYPE=Debug -DSLICEMINT_SANITIZE=ON -DSLICEMINT_BENCH=OFF \
   -DCMAKE_CXX_FLAGS_DEBUG=-g1
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure --parallel "$jobs")

@@ -122,12 +122,6 @@ GameObject* MakeRoot(Platform::Scene& scene, const char* name, const Vector3& at
   return go;
 }
 
-void AddTrigger(GameObject* go, float radius) {
-  auto* sphere = go->AddComponent<Platform::SphereCollider>();
-  sphere->SetRadius(radius);
-  sphere->SetIsTrigger(true);
-}
-
 void BuildManagers(Platform::Scene& scene, const IdleCatalogue* catalogue) {
   Platform::ExecutionOrder::Set<IdleInventory>(kInventoryOrder);
   Platform::ExecutionOrder::Set<TopViewFollower>(kFollowerOrder);

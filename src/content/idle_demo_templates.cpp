@@ -48,12 +48,6 @@ Producer* ProducerNamed(const char* name) {
   return c ? c->refs().FindProducer(name) : nullptr;
 }
 
-void AddTrigger(GameObject* go, float radius) {
-  auto* sphere = go->AddComponent<Platform::SphereCollider>();
-  sphere->SetRadius(radius);
-  sphere->SetIsTrigger(true);
-}
-
 // An item: its look, a small trigger for pick-ups from the ground, and its currency.
 void BuildItem(GameObject& root, const char* currency, void (*look)(GameObject*)) {
   look(&root);
@@ -208,6 +202,12 @@ void RegisterTemplates(Platform::ResourceStore& store) {
   store.RegisterTemplate("IdleDemo.Item.Chair", {"Chair", [](GameObject& r) { BuildItem(r, "Chair", ChairLook); }});
   store.RegisterTemplate("IdleDemo.Building.Sawmill", {"Sawmill", BuildSawmill});
   store.RegisterTemplate("IdleDemo.Building.Workshop", {"Workshop", BuildWorkshop});
+}
+
+void AddTrigger(GameObject* go, float radius) {
+  auto* sphere = go->AddComponent<Platform::SphereCollider>();
+  sphere->SetRadius(radius);
+  sphere->SetIsTrigger(true);
 }
 
 }  // namespace Content::IdleDemo

@@ -21,5 +21,8 @@ const TovmarGame::IdleSystem::IdleCatalogue* Catalogue();
 void RegisterTemplates(Platform::ResourceStore& store);
 // The lumberjack hut and its pile, on an existing object.
 void BuildLumberjackHut(Platform::GameObject* root);
+// A trigger sphere of this radius on the object: how the demo's things
+// notice the walking player.
+void AddTrigger(Platform::GameObject* go, float radius);
 
 }  // namespace Content::IdleDemo

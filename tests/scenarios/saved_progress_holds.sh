@@ -11,8 +11,11 @@ progress() {
 }
 pref() { "$SLICEMINT" prefs --data "$1" | python3 -c "import json,sys; print(json.load(sys.stdin).get('$2'))"; }
 
-# A played game to come back to: many pipes, upgrades and expansions.
-"$SLICEMINT" sim --data "$WORK/d" --seed 7 --bot greedy --hours "${SAVED_GAME_HOURS:-0.3}" >/dev/null
+# A played game to come back to: many pipes, upgrades and expansions (a
+# tenth of an hour already has two expansions; the sanitized build plays that).
+hours=${SAVED_GAME_HOURS:-0.3}
+if [ -n "${SLICEMINT_SANITIZED:-}" ]; then hours=${SAVED_GAME_HOURS:-0.1}; fi
+"$SLICEMINT" sim --data "$WORK/d" --seed 7 --bot greedy --hours "$hours" >/dev/null
 [ "$(pref "$WORK/d" ExpandPlatformunit)" != "None" ] || fail "the bot's game has no expansion to lose"
 # Money enough for any purchase, so only the wait can stop one.
 sim "$WORK/d" $'wait 1\nkey a\nwait 0.1\nquit' --dev >/dev/null

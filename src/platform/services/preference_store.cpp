@@ -15,10 +15,10 @@ namespace Platform {
 
 namespace {
 
-constexpr std::string_view kTypeNames[] = {"int", "float", "string"};  // by PrefType
+constexpr std::string_view kPrefTypeNames[] = {"int", "float", "string"};  // by PrefType
 
 constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
-constexpr const char* kUpsert =
+constexpr const char* kPrefUpsert =
     "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kDeleteOne = "DELETE FROM prefs WHERE key = ?1";
@@ -41,7 +41,7 @@ std::optional<PrefValue> ReadValue(const SqlStatement& row) {
 }
 
 void BindValue(SqlStatement& s, const PrefValue& v) {
-  s.BindText(2, kTypeNames[v.index()]);
+  s.BindText(2, kPrefTypeNames[v.index()]);
   if (const int* i = std::get_if<int>(&v)) s.BindInt(3, *i);
   else if (const float* f = std::get_if<float>(&v)) s.BindDouble(3, *f);
   else s.BindText(3, std::get<std::string>(v));
@@ -143,7 +143,7 @@ bool PreferenceStore::WritePending() {
     }
   }
   if (!dirty_.empty()) {
-    SqlStatement* s = db_.Cached(kUpsert);
+    SqlStatement* s = db_.Cached(kPrefUpsert);
     if (!s) return false;
     for (const Table::value_type* entry : dirty_) {
       StatementScope scope(*s);

@@ -12,9 +12,9 @@ namespace Platform {
 
 namespace {
 
-constexpr std::string_view kTypeNames[] = {"int", "bool", "float", "string", "datetime", "vector3"};  // by SaveType
+constexpr std::string_view kSaveTypeNames[] = {"int", "bool", "float", "string", "datetime", "vector3"};  // by SaveType
 
-constexpr const char* kUpsert =
+constexpr const char* kSaveUpsert =
     "INSERT INTO savefile(file, key, type, value, y, z) VALUES(?1, ?2, ?3, ?4, ?5, ?6) "
     "ON CONFLICT(file, key) DO UPDATE SET type = excluded.type, value = excluded.value, "
     "y = excluded.y, z = excluded.z";
@@ -59,7 +59,7 @@ std::optional<SaveValue> Decode(const SqlStatement& row) {
 
 // Parameters 3..6: type, value, y, z.
 void Bind(SqlStatement& s, const SaveValue& v) {
-  s.BindText(3, kTypeNames[v.index()]);
+  s.BindText(3, kSaveTypeNames[v.index()]);
   std::visit(
       [&s](const auto& x) {
         using T = std::decay_t<decltype(x)>;
@@ -97,7 +97,7 @@ nlohmann::json ToJsonValue(const SaveValue& v) {
 
 bool SaveFile::Save(std::string_view key, const SaveValue& value, std::string_view file) {
   if (db_.readOnly()) return false;
-  SqlStatement* s = db_.Cached(kUpsert);
+  SqlStatement* s = db_.Cached(kSaveUpsert);
   if (!s) {
     db_.Fail("cannot save \"" + std::string(key) + "\"");
     return false;
