@@ -7,6 +7,7 @@
 #include "app/shot_command.h"
 #include "app/sim_command.h"
 #include "app/store_commands.h"
+#include "platform/core/log.h"
 #include "platform/core/speed_up.h"
 #include "platform/services/data_directory.h"
 
@@ -15,8 +16,33 @@ namespace {
 constexpr const char* kDevHelp =
     "Developer mode: this machine is a developer device (keys A: a million, B: leave 1; the developer panel)";
 
-std::filesystem::path DataDirOr(const std::string& given) {
-  return given.empty() ? Platform::DataDirectory::Default().path() : std::filesystem::path(given);
+std::filesystem::path DataDirOr(const std::optional<std::string>& given) {
+  return given ? std::filesystem::path(*given) : Platform::DataDirectory::Default().path();
+}
+
+// `--data ""` is a mistake, not a request for the player's own profile.
+bool CheckDataDir(const std::optional<std::string>& given, const char* command) {
+  if (!given || !given->empty()) return true;
+  std::cerr << "slicemint " << command << ": --data: an empty path; name a directory\n";
+  return false;
+}
+
+struct LogFlags {
+  bool quiet = false;
+  bool verbose = false;
+};
+
+void AddLogFlags(CLI::App* cmd, LogFlags& flags) {
+  cmd->add_flag("--quiet,-q", flags.quiet, "Log errors only");
+  cmd->add_flag("--verbose,-v", flags.verbose, "Log information lines too");
+}
+
+// Log lines go to standard error: warnings and errors unless asked otherwise.
+void ApplyLogFlags(const LogFlags& flags) {
+  Platform::Log::SetEchoEnabled(true);
+  Platform::Log::SetEchoLevel(flags.quiet     ? Platform::LogLevel::Error
+                              : flags.verbose ? Platform::LogLevel::Info
+                                              : Platform::LogLevel::Warning);
 }
 
 }  // namespace
@@ -25,14 +51,14 @@ int main(int argc, char** argv) {
   CLI::App app{"slicemint: a clicker idle game. A knife cuts coins off a merge grid of pipes."};
   app.require_subcommand(0, 1);
 
-  std::string dataDir;
+  std::optional<std::string> dataDir;
+  LogFlags logFlags;
   App::SimArgs sim;
   std::string remoteConfig;
-  uint64_t seed = 0;
   CLI::App* simCmd = app.add_subcommand("sim", "Run the game headless, as fast as the machine allows");
   simCmd->add_option("--data", dataDir, "Data directory (default: $XDG_DATA_HOME/slicemint)");
   simCmd->add_option("--script", sim.scriptPath, "Script to run, or - for standard input");
-  simCmd->add_option("--seed", seed, "Fix every random draw");
+  simCmd->add_option("--seed", sim.seedText, "Fix every random draw (a whole number from 0)");
   simCmd->add_option("--now", sim.nowText, "The device's local clock at start (ISO-8601)");
   simCmd->add_option("--remote-config", remoteConfig, "Remote configuration (JSON object)");
   simCmd->add_option("--ads", sim.adsText, "Ad policy: finish, skip, fail, unavailable");
@@ -50,6 +76,7 @@ int main(int argc, char** argv) {
   simCmd->add_flag("--draw", sim.draw, "Draw every frame offscreen, as the window would (for comparing traces)");
   simCmd->add_flag("--dev", sim.session.developerMode, kDevHelp);
   simCmd->add_option("--scene", sim.session.scene, "Start in this scene instead of the game (idle-demo)");
+  AddLogFlags(simCmd, logFlags);
 
   App::PlayArgs play;
   CLI::App* playCmd = app.add_subcommand("play", "Play the game in a window");
@@ -57,6 +84,7 @@ int main(int argc, char** argv) {
   playCmd->add_option("--seconds", play.seconds, "Close the window after this many seconds (0: never)");
   playCmd->add_flag("--dev", play.session.developerMode, kDevHelp);
   playCmd->add_option("--scene", play.session.scene, "Play this scene instead of the game (idle-demo)");
+  AddLogFlags(playCmd, logFlags);
 
   App::ShotArgs shot;
   CLI::App* shotCmd = app.add_subcommand("shot", "Run a script headless, then save the last frame as a PNG");
@@ -66,6 +94,7 @@ int main(int argc, char** argv) {
   shotCmd->add_option("--size", shot.sizeText, "Picture size WxH (default 540x960)");
   shotCmd->add_option("--scene", shot.session.scene, "Start in this scene instead of the game (idle-demo)");
   shotCmd->add_flag("--dev", shot.session.developerMode, kDevHelp);
+  AddLogFlags(shotCmd, logFlags);
 
   std::optional<std::string> saveFileName;
   CLI::App* prefsCmd = app.add_subcommand("prefs", "Print the preference store as JSON");
@@ -73,6 +102,8 @@ int main(int argc, char** argv) {
   CLI::App* saveCmd = app.add_subcommand("savefile", "Print a save file's entries as JSON");
   saveCmd->add_option("--data", dataDir, "Data directory");
   saveCmd->add_option("--file", saveFileName, "Save file name (default: the default file)");
+  AddLogFlags(prefsCmd, logFlags);
+  AddLogFlags(saveCmd, logFlags);
 
   try {
     app.parse(argc, argv);
@@ -82,10 +113,13 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  ApplyLogFlags(logFlags);
+  for (auto [cmd, name] : {std::pair{simCmd, "sim"}, {playCmd, "play"}, {shotCmd, "shot"}, {prefsCmd, "prefs"},
+                           {saveCmd, "savefile"}})
+    if (cmd->parsed() && !CheckDataDir(dataDir, name)) return 2;
   if (simCmd->parsed()) {
     sim.session.dataDir = DataDirOr(dataDir);
     if (!remoteConfig.empty()) sim.session.remoteConfigFile = remoteConfig;
-    if (simCmd->count("--seed")) sim.session.seed = seed;
     return App::RunSim(std::move(sim));
   }
   if (playCmd->parsed()) {

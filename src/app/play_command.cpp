@@ -24,6 +24,7 @@
 #include "platform/input/input_module.h"
 #include "platform/render/render_module.h"
 #include "platform/services/ad_network.h"
+#include "platform/services/data_directory.h"
 #endif
 
 namespace App {
@@ -40,6 +41,7 @@ namespace {
 // Without a target frame rate set by the game, a window still should not
 // spin a core: it keeps to the display rate of a phone.
 constexpr int kDefaultFps = 60;
+constexpr const char* kLogFileName = "log.txt";
 // A frame longer than this (a dragged window, a breakpoint) counts as this.
 constexpr float kMaxFrameSeconds = 0.1f;
 
@@ -159,6 +161,15 @@ void InstallSound(Platform::AudioSystem& audio) {
   else Platform::Log::Info("sound off: " + why);
 }
 
+// A player has no terminal to read: the window's log also goes to log.txt
+// in the data directory, where a bug report can find it.
+void OpenLogFile(const std::filesystem::path& dataDir) {
+  const Platform::DataDirectory dir = Platform::DataDirectory::At(dataDir);
+  std::string error;
+  if (!dir.EnsureExists(&error) || !Platform::Log::OpenFile(dir.File(kLogFileName), &error))
+    Platform::Log::Warning(error + "; the log goes to standard error only");
+}
+
 }  // namespace
 
 int RunPlay(PlayArgs args) {
@@ -173,6 +184,7 @@ int RunPlay(PlayArgs args) {
     std::cerr << "slicemint play: " << error << "\n";
     return 2;
   }
+  OpenLogFile(args.session.dataDir);
   // The window opens where it was last; a place that cannot be read is
   // forgotten with a warning.
   const std::filesystem::path geometryFile = args.session.dataDir / Platform::Sdl::WindowGeometry::kFileName;
@@ -225,6 +237,7 @@ int RunPlay(PlayArgs args) {
   loop.SaveGeometry();
   // The audio device stops before the clips it reads go away with the engine.
   engine.Module<Platform::AudioSystem>().SetOutput(nullptr);
+  Platform::Log::CloseFile();
   return 0;
 }
 

@@ -1,8 +1,15 @@
 #pragma once
-// The engine log: levelled lines, echoed to standard error when asked, the
-// last few hundred kept in memory for the in-game console.
+// The engine log: levelled lines, echoed to standard error at or above a
+// level, optionally copied to a file (the window's log.txt), and the last
+// few hundred kept in memory for the in-game console and for tests.
+//
+// The file is rotated: at open, and again whenever it grows past
+// kFileLimitBytes, log.txt becomes log.1.txt (log.1.txt becomes log.2.txt,
+// and so on up to kKeptFiles), so a long session never fills the disk.
 #include <cstddef>
+#include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -28,6 +35,19 @@ class Log {
   static const std::deque<LogLine>& Recent();
   static void Clear();
   static constexpr size_t kKeptLines = 500;
+
+  // Copies every line (info included) to `file`, rotating what was there.
+  // False, with the reason, when the file cannot be opened; the log then
+  // goes on without it.
+  static bool OpenFile(const std::filesystem::path& file, std::string* error = nullptr);
+  static void CloseFile();
+  static constexpr uint64_t kFileLimitBytes = 1 << 20;
+  static constexpr int kKeptFiles = 3;
+  // Texts longer than this are cut (with a note of how much was left out):
+  // a line is for a person to read, not a dump of a whole value.
+  static constexpr size_t kMaxLineBytes = 2000;
+
+  static const char* LevelName(LogLevel level);
 };
 
 }  // namespace Platform
