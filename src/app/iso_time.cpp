@@ -29,6 +29,13 @@ long DaysFromCivil(int y, int m, int d) {
   return era * 146097 + doe - 719468;
 }
 
+bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int DaysInMonth(int y, int m) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return m == 2 && IsLeapYear(y) ? 29 : kDays[m - 1];
+}
+
 }  // namespace
 
 std::optional<std::chrono::system_clock::time_point> ParseIsoTime(std::string_view s) {
@@ -54,7 +61,9 @@ std::optional<std::chrono::system_clock::time_point> ParseIsoTime(std::string_vi
       }
     }
   }
-  if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60) return std::nullopt;
+  if (year < kMinIsoYear || year > kMaxIsoYear || month < 1 || month > 12 || day < 1 ||
+      day > DaysInMonth(year, month) || hour > 23 || minute > 59 || second > 60)
+    return std::nullopt;
 
   std::optional<long> offsetSeconds;
   if (at < s.size()) {
@@ -63,6 +72,7 @@ std::optional<std::chrono::system_clock::time_point> ParseIsoTime(std::string_vi
     } else if ((s[at] == '+' || s[at] == '-') && s.size() == at + 6 && s[at + 3] == ':') {
       int oh, om;
       if (!Digits(s, at + 1, 2, oh) || !Digits(s, at + 4, 2, om)) return std::nullopt;
+      if (om > 59 || oh * 60 + om > kMaxOffsetMinutes) return std::nullopt;
       offsetSeconds = (s[at] == '-' ? -1 : 1) * (oh * 3600L + om * 60L);
     } else {
       return std::nullopt;

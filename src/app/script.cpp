@@ -1,6 +1,7 @@
 #include "app/script.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -38,6 +39,15 @@ bool ParseUnit(const std::string& s, float& out) {
   return true;
 }
 
+// Longer waits are typing mistakes: a week of frames runs for hours already.
+bool ParseSeconds(const std::string& s, double& out) {
+  return ParseNumber(s, out) && out >= 0 && out <= kMaxScriptSeconds;
+}
+
+std::string SecondsRange() {
+  return "a number of seconds from 0 to " + std::to_string(static_cast<long>(kMaxScriptSeconds));
+}
+
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line);
   return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
@@ -52,7 +62,7 @@ std::string ParseArguments(const std::vector<std::string>& w, ScriptLine& out) {
   switch (out.kind) {
     case Kind::Wait: {
       if (auto e = expect(1, "wait SECONDS"); !e.empty()) return e;
-      if (!ParseNumber(w[1], out.seconds) || out.seconds < 0) return "wait needs a number of seconds >= 0";
+      if (!ParseSeconds(w[1], out.seconds)) return "wait needs " + SecondsRange();
       return "";
     }
     case Kind::Tap:
@@ -66,7 +76,7 @@ std::string ParseArguments(const std::vector<std::string>& w, ScriptLine& out) {
     case Kind::Hold: {
       if (auto e = expect(2, "hold NAME SECONDS"); !e.empty()) return e;
       out.name = w[1];
-      if (!ParseNumber(w[2], out.seconds) || out.seconds < 0) return "hold needs a number of seconds >= 0";
+      if (!ParseSeconds(w[2], out.seconds)) return "hold needs " + SecondsRange();
       return "";
     }
     case Kind::Click: out.name = args == 1 ? w[1] : ""; return expect(1, "click NAME");
@@ -115,9 +125,17 @@ ParseResult LoadScript(const std::string& path) {
   if (path == "-") {
     text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
   } else {
+    // A directory opens as a stream on Linux and fails only when read.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return {std::nullopt, "cannot read script '" + path + "': a directory"};
     std::ifstream file(path, std::ios::binary);
     if (!file) return {std::nullopt, "cannot read script '" + path + "'"};
-    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    try {
+      text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    } catch (const std::exception& e) {
+      return {std::nullopt, "cannot read script '" + path + "': " + e.what()};
+    }
+    if (file.bad()) return {std::nullopt, "cannot read script '" + path + "'"};
   }
   return ParseScript(text);
 }

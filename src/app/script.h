@@ -9,6 +9,9 @@
 
 namespace App {
 
+// The longest `wait` or `hold`: one week.
+constexpr double kMaxScriptSeconds = 7 * 24 * 3600;
+
 struct ScriptLine {
   enum class Kind { Wait, Tap, Press, Release, Click, Hold, TapObject, Key, Ads, Dump, Quit, Crash };
   Kind kind;

@@ -21,11 +21,42 @@
 
 namespace App {
 
+namespace {
+
+// A seed is a whole number from 0 to 2^64-1, written in decimal digits only:
+// "-1" or "" would otherwise wrap or read as 0 and hide a typing mistake.
+std::optional<uint64_t> ParseSeed(const std::string& text) {
+  if (text.empty() || text.size() > 20) return std::nullopt;
+  uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    const uint64_t digit = static_cast<uint64_t>(c - '0');
+    if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
+  }
+  return value;
+}
+
+}  // namespace
+
 bool ResolveSessionOptions(SimArgs& args, std::string& error) {
+  if (args.seedText) {
+    args.session.seed = ParseSeed(*args.seedText);
+    if (!args.session.seed) {
+      error = "--seed: '" + *args.seedText + "' is not a whole number from 0 to 18446744073709551615";
+      return false;
+    }
+  }
+  // Written so that NaN fails too.
+  if (!(args.hours > 0 && args.hours <= kMaxHours)) {
+    error = "--hours: a number of hours above 0 and at most " + std::to_string(static_cast<int>(kMaxHours));
+    return false;
+  }
   if (args.nowText) {
     args.session.now = ParseIsoTime(*args.nowText);
     if (!args.session.now) {
-      error = "--now: '" + *args.nowText + "' is not an ISO-8601 date-time";
+      error = "--now: '" + *args.nowText + "' is not an ISO-8601 date-time from " + std::to_string(kMinIsoYear) +
+              " to " + std::to_string(kMaxIsoYear) + " (like 2026-12-23T10:00:00 or 2026-12-23T10:00:00+02:00)";
       return false;
     }
   }

@@ -12,7 +12,8 @@ struct SimArgs {
   SessionOptions session;
   std::optional<std::string> scriptPath;  // "-" is standard input
   std::optional<std::string> bot;
-  double hours = 1.0;
+  double hours = 1.0;                  // checked: above 0, at most kMaxHours
+  std::optional<std::string> seedText;  // --seed, parsed into session.seed
   std::optional<std::string> dumpPath;  // the bot's dump at the end
   std::optional<std::string> nowText;   // --now, parsed into session.now
   std::optional<std::string> adsText;   // --ads, parsed into session.adPolicy
@@ -22,7 +23,11 @@ struct SimArgs {
   bool draw = false;                // --draw: render every frame offscreen
 };
 
-// Parses --now and --ads into the session options; false with a message.
+// Longer bot runs are a mistake (a year of frames would run for days).
+constexpr double kMaxHours = 10000;
+
+// Parses and checks --now, --seed, --ads, --fps, --hours and --slow into the
+// session options; false with a message. Runs before any store is touched.
 bool ResolveSessionOptions(SimArgs& args, std::string& error);
 int RunSim(SimArgs args);
 

@@ -16,6 +16,12 @@ namespace {
 // Opens the stores read-only; prints the reason and returns false when the
 // database cannot be read.
 bool OpenStores(Platform::Engine& engine, const std::filesystem::path& dataDir, const char* command) {
+  std::error_code ec;
+  // A missing directory holds nothing yet ({}); a file named as one is a mistake.
+  if (std::filesystem::exists(dataDir, ec) && !std::filesystem::is_directory(dataDir, ec)) {
+    std::cerr << "slicemint " << command << ": --data: '" << dataDir.string() << "' is not a directory\n";
+    return false;
+  }
   std::string error;
   if (!engine.Module<Platform::ProgressStores>().OpenReadOnly(Platform::DataDirectory::At(dataDir), &error)) {
     std::cerr << "slicemint " << command << ": " << error << "\n";

@@ -38,8 +38,13 @@ TEST(Script, BadLinesNameTheirNumber) {
   const Case cases[] = {
       {"wait 1\njump 3\n", "line 2: unknown command 'jump'"},
       {"wait\n", "line 1: expected 'wait SECONDS'"},
-      {"wait -1\n", "line 1: wait needs a number of seconds >= 0"},
-      {"wait 1s\n", "line 1: wait needs a number of seconds >= 0"},
+      {"wait -1\n", "line 1: wait needs a number of seconds from 0 to 604800"},
+      {"wait 1s\n", "line 1: wait needs a number of seconds from 0 to 604800"},
+      {"wait 1e300\n", "line 1: wait needs a number of seconds from 0 to 604800"},
+      {"wait nan\n", "line 1: wait needs a number of seconds from 0 to 604800"},
+      {"wait inf\n", "line 1: wait needs a number of seconds from 0 to 604800"},
+      {"hold freecoin 1e39\n", "line 1: hold needs a number of seconds from 0 to 604800"},
+      {"hold freecoin -0.5\n", "line 1: hold needs a number of seconds from 0 to 604800"},
       {"\n\ntap 2 0\n", "line 3: coordinates are numbers from 0 to 1"},
       {"tap 0.5\n", "line 1: expected 'tap [X Y]'"},
       {"ads maybe\n", "line 1: ad policy is one of finish, skip, fail, unavailable"},
@@ -57,6 +62,18 @@ TEST(Script, UnreadableFileIsAnError) {
   const auto r = App::LoadScript("/nonexistent/dir/script.sm");
   EXPECT_FALSE(r.script);
   EXPECT_EQ(r.error, "cannot read script '/nonexistent/dir/script.sm'");
+}
+
+TEST(Script, DirectoryIsAnError) {
+  const auto r = App::LoadScript("/");
+  EXPECT_FALSE(r.script);
+  EXPECT_EQ(r.error, "cannot read script '/': a directory");
+}
+
+TEST(Script, LongestWaitIsAccepted) {
+  const auto r = App::ParseScript("wait 604800\nhold freecoin 604800\n");
+  ASSERT_TRUE(r.script) << r.error;
+  EXPECT_DOUBLE_EQ(r.script->lines[1].seconds, App::kMaxScriptSeconds);
 }
 
 }  // namespace
