@@ -73,6 +73,18 @@ std::filesystem::path WithSuffix(const std::filesystem::path& p, std::string_vie
   return out;
 }
 
+// An empty file beside a log that holds commits: SQLite would take the file
+// for a new database and delete the log, and every commit in it with it.
+bool EmptyBesideLog(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec || size != 0) return false;
+  const auto logSize = std::filesystem::file_size(WithSuffix(file, "-wal"), ec);
+  return !ec && logSize > 0;
+}
+
+constexpr const char* kEmptyBesideLog = "the file is empty beside a write-ahead log that holds commits";
+
 }  // namespace
 
 ProgressDatabase::ProgressDatabase() = default;
@@ -111,6 +123,11 @@ bool ProgressDatabase::Open(const std::filesystem::path& file, DatabaseMode mode
       readOnly_ = true;
       return true;
     }
+    if (EmptyBesideLog(file)) {
+      // Opening it at all would drop the log; the next game moves both aside.
+      lastError_ = path + ": " + kEmptyBesideLog + "; left as it is";
+      return false;
+    }
     // Without a log there is nothing but the main file to read, and
     // immutable keeps SQLite from creating -wal/-shm files beside it.
     const bool hasLog = std::filesystem::exists(WithSuffix(file, "-wal"), ec);
@@ -128,7 +145,12 @@ bool ProgressDatabase::Open(const std::filesystem::path& file, DatabaseMode mode
   }
 
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  OpenResult result = TryOpen(path, flags, true);
+  OpenResult result = OpenResult::Broken;
+  if (EmptyBesideLog(file)) {
+    lastError_ = kEmptyBesideLog;
+  } else {
+    result = TryOpen(path, flags, true);
+  }
   if (result == OpenResult::Broken) {
     const std::string reason = lastError_;
     Close();

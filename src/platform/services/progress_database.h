@@ -12,10 +12,12 @@
 // WalCheckpointer on its own thread, never inside a commit. A file that is
 // not a readable progress database is moved aside as
 // progress.db.broken-<UTC time> (with its -wal and -shm) and a fresh one is
-// made, with a warning in the log.
+// made, with a warning in the log. So is an empty file beside a log that
+// holds commits (SQLite would delete that log on open): it is never opened.
 //
 // Opened read-only (the prefs and savefile commands), nothing is written,
-// renamed or checkpointed, even while a running game holds the file.
+// renamed or checkpointed, even while a running game holds the file; an
+// empty file beside its log is refused rather than opened.
 #include <cstdint>
 #include <filesystem>
 #include <memory>

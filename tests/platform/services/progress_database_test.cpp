@@ -126,6 +126,65 @@ TEST(ProgressDatabase, ReadOnlyOpenSeesWhatARunningGameCommitted) {
   EXPECT_EQ(ReadBytes(dir.db()), bytes);
 }
 
+// The files of a game killed with commits still in its log: the database and
+// its -wal as they were while the game ran, copied into `to`.
+void CopyOfAKilledGame(const std::filesystem::path& to) {
+  TempDataDir live;
+  ProgressDatabase game;
+  ASSERT_TRUE(game.Open(live.db(), DatabaseMode::ReadWrite));
+  PreferenceStore prefs(game);
+  prefs.SetInt("CurrentLevelIndex", 4);
+  ASSERT_TRUE(prefs.Save());
+  for (std::string_view suffix : {"", "-wal"}) {
+    std::filesystem::path from = live.db(), into = to / "progress.db";
+    from += suffix;
+    into += suffix;
+    std::filesystem::copy_file(from, into);
+  }
+  ASSERT_GT(std::filesystem::file_size(to / "progress.db-wal"), 0u);
+}
+
+TEST(ProgressDatabase, ReadOnlyOpenKeepsTheLogOfAKilledGame) {
+  TempDataDir dir;
+  CopyOfAKilledGame(dir.path());
+  const std::string file = ReadBytes(dir.db()), log = ReadBytes(dir.path() / "progress.db-wal");
+  {
+    ProgressDatabase reader;
+    ASSERT_TRUE(reader.Open(dir.db(), DatabaseMode::ReadOnly)) << reader.lastError();
+    EXPECT_EQ(PreferenceStore(reader).GetInt("CurrentLevelIndex"), 4);
+  }
+  EXPECT_EQ(ReadBytes(dir.db()), file);
+  EXPECT_EQ(ReadBytes(dir.path() / "progress.db-wal"), log);
+}
+
+TEST(ProgressDatabase, EmptyFileBesideItsLogIsNeverOpened) {
+  TempDataDir dir;
+  CopyOfAKilledGame(dir.path());
+  std::filesystem::resize_file(dir.db(), 0);
+  const std::string log = ReadBytes(dir.path() / "progress.db-wal");
+  std::ofstream(dir.path() / "progress.db-shm", std::ios::binary) << std::string(32768, '\0');
+
+  // Read-only: refused, and every file stays as it is.
+  ProgressDatabase reader;
+  EXPECT_FALSE(reader.Open(dir.db(), DatabaseMode::ReadOnly));
+  EXPECT_NE(reader.lastError().find("empty beside a write-ahead log"), std::string::npos) << reader.lastError();
+  reader.Close();
+  EXPECT_EQ(std::filesystem::file_size(dir.db()), 0u);
+  EXPECT_EQ(ReadBytes(dir.path() / "progress.db-wal"), log);
+
+  // The game moves the three aside together and starts fresh beside them.
+  Log::Clear();
+  ProgressDatabase game;
+  EXPECT_TRUE(game.Open(dir.db(), DatabaseMode::ReadWrite));
+  EXPECT_TRUE(LoggedWarningContaining("moved aside"));
+  ASSERT_FALSE(game.movedAsideTo().empty());
+  const std::filesystem::path aside = game.movedAsideTo();
+  EXPECT_EQ(std::filesystem::file_size(aside), 0u);
+  EXPECT_EQ(ReadBytes(aside.string() + "-wal"), log);
+  EXPECT_TRUE(std::filesystem::exists(aside.string() + "-shm"));
+  EXPECT_TRUE(PreferenceStore(game).Entries().empty());
+}
+
 TEST(ProgressDatabase, ReadOnlyOpenOfABrokenOrMissingFile) {
   TempDataDir dir;
   ProgressDatabase db;
