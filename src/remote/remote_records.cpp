@@ -9,8 +9,16 @@ namespace {
 
 using nlohmann::json;
 
+// The refused value is named by its type and, when short, its text: the
+// message goes to the log and must stay a line.
 [[noreturn]] void Refuse(const json& value, const char* expected) {
-  throw json::type_error::create(302, std::string("expected ") + expected + ", got " + value.dump(), &value);
+  std::string got = value.type_name();
+  if (value.is_primitive()) {
+    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (text.size() > 40) text = text.substr(0, 40) + "...";
+    got += " " + text;
+  }
+  throw json::type_error::create(302, std::string("expected ") + expected + ", got " + got, &value);
 }
 
 // Out-of-range numbers would make the conversion undefined, so they refuse

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/services/remote_config.h"
 #include "remote/monetization_type.h"
 
 namespace TovmarGame::Managers {
@@ -60,8 +61,13 @@ void from_json(const nlohmann::json& j, DefaultCurrencyCount& r);
 
 // The record of a JSON text, or nothing (with the reason in *error) when the
 // text does not parse or has the wrong shape.
+// Texts nested deeper than the remote config allows are refused unread.
 template <class Record>
 std::optional<Record> ParseRecord(std::string_view text, std::string* error = nullptr) {
+  if (Platform::JsonNestingDepth(text) > Platform::RemoteConfig::kMaxDepth) {
+    if (error) *error = "nested deeper than " + std::to_string(Platform::RemoteConfig::kMaxDepth) + " levels";
+    return std::nullopt;
+  }
   try {
     return nlohmann::json::parse(text).get<Record>();
   } catch (const nlohmann::json::exception& e) {

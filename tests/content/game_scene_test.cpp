@@ -61,7 +61,9 @@ TEST_F(GameSceneTest, TheLotteryPrizeIsTheLastRopeTimesTheMultiplier) {
   const struct {
     const char* remote;
     float prize;
-  } cases[] = {{R"({"lottery_price_multiply_key": 3})", 120}, {R"({"lottery_price_multiply_key": -2})", 0}};
+  } cases[] = {{R"({"lottery_price_multiply_key": 3})", 120},
+               // Out of range: the remote value is refused and the multiplier stays 1.
+               {R"({"lottery_price_multiply_key": -2})", 40}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.remote);
     Run(c.remote);

@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/services/remote_config.h"
 #include "remote/defaults.h"
+#include "remote/remote_ranges.h"
 
 namespace {
 
@@ -135,6 +136,113 @@ TEST_F(RemoteVariableManagerTest, UnusableJsonTextsFallBackWithALogLine) {
     EXPECT_EQ(m.doubleKnifeDuration.durationWithoutAd, 10) << c.key;
     EXPECT_EQ(m.vipCustomerProbability.probability, (std::vector<float>{0.95f, 0.05f})) << c.key;
   }
+}
+
+// Values that parse but make no sense: each key takes its own default with
+// one log line, and every other key keeps the remote value it was given.
+TEST_F(RemoteVariableManagerTest, NonsenseValuesTakeTheirKeysDefault) {
+  const struct {
+    const char* key;
+    nlohmann::json value;
+  } cases[] = {
+      {"inter_duration_key", R"({"durations":[]})"},
+      {"inter_duration_key", R"({"durations":[0]})"},
+      {"column_durations_key", R"({"durations":[-5]})"},
+      {"superior_coin_durations_key", R"({"durations":[86401]})"},
+      {"rewarded_pop_up_period_time_and_waiting_duration_key",
+       R"({"offers":[{"monetizationType":999,"periodTimes":[70],"waitingDurations":[60]}]})"},
+      {"rewarded_pop_up_period_time_and_waiting_duration_key",
+       R"({"offers":[{"monetizationType":-1,"periodTimes":[70],"waitingDurations":[60]}]})"},
+      {"rewarded_pop_up_period_time_and_waiting_duration_key",
+       R"({"offers":[{"monetizationType":0,"periodTimes":[],"waitingDurations":[60]}]})"},
+      {"rewarded_pop_up_period_time_and_waiting_duration_key", R"({"offers":[]})"},
+      {"coin_button_probability_key", R"({"coinMineStones":[{"coinLevel":1,"possibilities":[]}]})"},
+      {"coin_button_probability_key", R"({"coinMineStones":[{"coinLevel":1,"possibilities":[-1,2]}]})"},
+      {"coin_button_probability_key", R"({"coinMineStones":[{"coinLevel":1,"possibilities":[1e30,1e30]}]})"},
+      {"coin_button_probability_key", R"({"coinMineStones":[{"coinLevel":0,"possibilities":[1]}]})"},
+      {"coin_button_probability_key", R"({"coinMineStones":[]})"},
+      {"v_2_vip_customer_probability_key", R"({"probability":[0,0]})"},
+      {"v_2_vip_customer_probability_key", R"({"probability":[1.5]})"},
+      {"double_knife_time_key", R"({"durationWithoutAd":0,"durationWithAd":40})"},
+      {"v_2_default_currency_count_key", nlohmann::json{{"currency", std::vector<int>(100000, 1)}}.dump()},
+      {"v_2_default_currency_count_key", R"({"currency":[5,-4]})"},
+      {"rate_us_pop_up_show_time", true},
+      {"rate_us_pop_up_show_time", -1},
+      {"rate_us_pop_up_show_time", 2.5},
+      {"coin_offer_button_waiting_duration_key", 0},
+      {"lottery_price_multiply_key", "1e9"},
+      {"inter_is_activate_key", 0},
+      {"inter_is_activate_key", 1},
+      {"banner_is_activate_key", "yes"},
+      {"v_2_start_dollar_amount_for_second_scene_key", -1},
+      {"v_2_start_dollar_amount_for_second_scene_key", true},
+  };
+  const auto defaults = Read("{}");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump().substr(0, 80));
+    Platform::Log::Clear();
+    // A good value beside the bad one must survive it.
+    nlohmann::json remote = {{"offline_earning_invalid_hour_key", 7}};
+    remote[c.key] = c.value;
+    const auto m = Read(remote.dump());
+    size_t lines = 0;
+    for (const auto& line : Platform::Log::Recent()) lines += line.text.find(c.key) != std::string::npos;
+    EXPECT_EQ(lines, 1u);
+    EXPECT_EQ(m->offlineEarningInvalidHour, 7);
+    EXPECT_EQ(m->interDurations.durations, defaults->interDurations.durations);
+    EXPECT_EQ(m->columnDurations.durations, defaults->columnDurations.durations);
+    EXPECT_EQ(m->superiorCoinDurations.durations, defaults->superiorCoinDurations.durations);
+    EXPECT_EQ(m->rewardedPopUpPeriodAndWaitingDuration.offers.size(), 5u);
+    EXPECT_EQ(m->probability.coinMineStones.size(), 15u);
+    EXPECT_EQ(m->vipCustomerProbability.probability, defaults->vipCustomerProbability.probability);
+    EXPECT_EQ(m->doubleKnifeDuration.durationWithoutAd, 10);
+    EXPECT_EQ(m->defaultCurrencyCount.currency, defaults->defaultCurrencyCount.currency);
+    EXPECT_EQ(m->rateUsPopUpShowTime, 240);
+    EXPECT_EQ(m->coinOfferButtonWaitingDuration, 180);
+    EXPECT_EQ(m->lotteryPriceMultiply, 1);
+    EXPECT_TRUE(m->interIsActivate);
+    EXPECT_TRUE(m->bannerIsActivate);
+    EXPECT_EQ(m->startDollarAmountForSecondScene, 0.0f);
+  }
+}
+
+TEST_F(RemoteVariableManagerTest, SensibleValuesInEveryFormAreTaken) {
+  const auto m = Read(R"({"rate_us_pop_up_show_time": "300", "lottery_price_multiply_key": 4.0,
+                          "inter_is_activate_key": "false", "banner_is_activate_key": false,
+                          "v_2_default_currency_count_key": "{\"currency\":[1,2]}"})");
+  EXPECT_EQ(m->rateUsPopUpShowTime, 300);
+  EXPECT_EQ(m->lotteryPriceMultiply, 4);
+  EXPECT_FALSE(m->interIsActivate);
+  EXPECT_FALSE(m->bannerIsActivate);
+  EXPECT_EQ(m->defaultCurrencyCount.currency, (std::vector<int>{1, 2}));
+}
+
+// A bad byte in one value, a value nested 100,000 deep in another: the keys
+// around them keep what the file gave them.
+TEST_F(RemoteVariableManagerTest, OneHostileValueLeavesTheOthers) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string text = "{\"inter_duration_key\": \"{\\\"durations\\\":[6\xff" "0]}\","
+                           " \"column_durations_key\": \"" + deep + "\","
+                           " \"double_knife_time_key\": " + deep + ","
+                           " \"lottery_price_multiply_key\": 3, \"rate_us_pop_up_show_time\": 7}";
+  const auto m = Read(text);
+  EXPECT_EQ(m->lotteryPriceMultiply, 3);
+  EXPECT_EQ(m->rateUsPopUpShowTime, 7);
+  EXPECT_EQ(m->interDurations.durations, (std::vector<int>{180, 90, 90}));
+  EXPECT_EQ(m->columnDurations.durations, (std::vector<int>{270, 217, 217}));
+  EXPECT_EQ(m->doubleKnifeDuration.durationWithAd, 40);
+}
+
+TEST_F(RemoteVariableManagerTest, BuiltInDefaultsAreInRange) {
+  namespace R = RemoteRanges;
+  EXPECT_EQ(R::Check(*ParseRecord<PopUpOffer>(Defaults::RewardedPopUpPeriodTimeAndWaitingDuration)), "");
+  for (auto text : {Defaults::InterDurations, Defaults::SuperiorDurations, Defaults::RandomSpawnerDurations,
+                    Defaults::ColumnDurations})
+    EXPECT_EQ(R::Check(*ParseRecord<Period>(text)), "") << text;
+  EXPECT_EQ(R::Check(*ParseRecord<Probability>(Defaults::Probability)), "");
+  EXPECT_EQ(R::Check(*ParseRecord<DoubleKnifeTime>(Defaults::DoubleKnifeDurations)), "");
+  EXPECT_EQ(R::Check(*ParseRecord<VipCustomerProbability>(Defaults::VipCustomerProbability)), "");
+  EXPECT_EQ(R::Check(*ParseRecord<DefaultCurrencyCount>(Defaults::DefaultCurrencyCount)), "");
 }
 
 TEST_F(RemoteVariableManagerTest, IsCreatedFromTheEnginesRemoteConfig) {

@@ -26,9 +26,20 @@ enum class RemoteConfigStatus {
 
 const char* ToString(RemoteConfigStatus status);
 
+// How deep the arrays and objects of a JSON text go, counted outside strings
+// without parsing (so a text of 100,000 '[' costs no stack).
+size_t JsonNestingDepth(std::string_view text);
+
 class RemoteConfig : public EngineModule {
  public:
   static constexpr const char* kFileName = "remote_config.json";
+  // A remote configuration is a few kilobytes; a larger file is refused
+  // whole, so what it costs to read stays bounded.
+  static constexpr size_t kMaxFileBytes = 1 << 20;
+  // A value nested deeper, or a text longer, is refused and its key takes
+  // its default; the other keys keep theirs.
+  static constexpr size_t kMaxDepth = 32;
+  static constexpr size_t kMaxTextBytes = 64 << 10;
 
   // The run's file: the one named on the command line, or remote_config.json
   // in the data directory. A named file that is missing or unreadable is
@@ -36,7 +47,8 @@ class RemoteConfig : public EngineModule {
   RemoteConfigStatus Load(const std::optional<std::filesystem::path>& explicitFile,
                           const std::filesystem::path& dataDirectory);
   RemoteConfigStatus LoadFile(const std::filesystem::path& file, bool required);
-  // The text of a JSON object; anything else is Malformed.
+  // The text of a JSON object; anything else is Malformed. Bytes that are
+  // not UTF-8 spoil only the value they are in.
   RemoteConfigStatus LoadText(std::string_view text, std::string_view origin = "remote config");
   void Clear();
 

@@ -107,5 +107,55 @@ TEST(RemoteConfig, MissingAndUnreadableFiles) {
   EXPECT_TRUE(config.GetBool("interIsActivate", false));
 }
 
+// Hostile files: each spoils only the key it is in, within bounded memory
+// and stack, with one log line that names the key.
+TEST(RemoteConfig, DeepLongAndBadBytesSpoilOnlyTheirKey) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const struct {
+    const char* what;
+    std::string value;  // JSON text of the spoiled key's value
+  } cases[] = {
+      {"deep array", deep},
+      {"deep inside an object", "{\"a\": " + deep + "}"},
+      {"long text", "\"" + std::string(RemoteConfig::kMaxTextBytes + 1, 'x') + "\""},
+      {"bad UTF-8", "\"{\\\"durations\\\":[6\xff" "0]}\""},
+      {"lone continuation byte", "\"\x80\""},
+      {"overlong slash", "\"\xc0\xaf\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Log::Clear();
+    RemoteConfig config;
+    const std::string text = "{\"before\": 3, \"spoiled\": " + c.value + ", \"after\": \"kept\"}";
+    ASSERT_EQ(config.LoadText(text), RemoteConfigStatus::Loaded);
+    EXPECT_FALSE(config.HasKey("spoiled"));
+    EXPECT_EQ(config.GetInt("before"), 3);
+    EXPECT_EQ(config.GetString("after"), "kept");
+    EXPECT_TRUE(LoggedContaining("\"spoiled\""));
+    for (const auto& line : Log::Recent()) EXPECT_LE(line.text.size(), Log::kMaxLineBytes + 40);
+  }
+}
+
+TEST(RemoteConfig, DepthAndSizeLimitsHoldAtTheirEdge) {
+  RemoteConfig config;
+  const std::string deepest = std::string(RemoteConfig::kMaxDepth, '[') + std::string(RemoteConfig::kMaxDepth, ']');
+  ASSERT_EQ(config.LoadText("{\"k\": " + deepest + ", \"t\": \"" + std::string(RemoteConfig::kMaxTextBytes, 'y') + "\"}"),
+            RemoteConfigStatus::Loaded);
+  EXPECT_TRUE(config.HasKey("k"));
+  EXPECT_EQ(config.GetString("t").size(), RemoteConfig::kMaxTextBytes);
+  EXPECT_EQ(JsonNestingDepth("{\"a\": \"[[[[\", \"b\": [[1]], \"c\": \"\\\"[\"}"), 3u);
+}
+
+TEST(RemoteConfig, FileLargerThanTheLimitIsRefusedWhole) {
+  TempDataDir dir;
+  const std::string big = "{\"k\": \"" + std::string(50 << 20, 'z') + "\"}";  // a 50 MB value
+  WriteFile(dir.path() / "remote_config.json", big);
+  Log::Clear();
+  RemoteConfig config;
+  EXPECT_EQ(config.Load(std::nullopt, dir.path()), RemoteConfigStatus::Malformed);
+  EXPECT_FALSE(config.HasKey("k"));
+  EXPECT_TRUE(LoggedContaining("remote_config.json"));
+}
+
 }  // namespace
 }  // namespace Platform
