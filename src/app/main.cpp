@@ -92,6 +92,8 @@ int main(int argc, char** argv) {
   shotCmd->add_option("--out", shot.outPath, "PNG file to write")->required();
   shotCmd->add_option("--script", shot.scriptPath, "Script to run first, or - for standard input");
   shotCmd->add_option("--size", shot.sizeText, "Picture size WxH (default 540x960)");
+  shotCmd->add_option("--labels", shot.labelsPath,
+                      "Also write the frame's world labels (text, centre, pixel height and width) as JSON");
   shotCmd->add_option("--scene", shot.session.scene, "Start in this scene instead of the game (idle-demo)");
   shotCmd->add_flag("--dev", shot.session.developerMode, kDevHelp);
   AddLogFlags(shotCmd, logFlags);

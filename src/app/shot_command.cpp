@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "app/script_runner.h"
+#include <nlohmann/json.hpp>
 #include "platform/render/render_module.h"
 
 #ifdef SLICEMINT_HAS_SDL
@@ -29,6 +31,22 @@ int Fail(const std::string& message, int code) {
   std::cerr << "slicemint shot: " << message << "\n";
   return code;
 }
+
+#ifdef SLICEMINT_HAS_SDL
+// What the frame's world labels said and how large they were drawn: a test
+// can tell that every coin carries its label without reading pixels.
+bool WriteLabels(const Platform::Sdl::SdlRenderer& renderer, const std::string& path, std::string& error) {
+  nlohmann::ordered_json labels = nlohmann::ordered_json::array();
+  for (const auto& l : renderer.drawnLabels())
+    labels.push_back({{"text", l.text->text}, {"x", l.centre.x}, {"y", l.centre.y}, {"size", l.pixelSize},
+                      {"width", l.width}});
+  std::ofstream out(path);
+  out << labels.dump() << "\n";
+  if (out) return true;
+  error = "--labels: cannot write '" + path + "'";
+  return false;
+}
+#endif
 
 }  // namespace
 
@@ -80,7 +98,8 @@ int RunShot(ShotArgs args) {
   render.SetRenderer(&target->renderer());
   session.Frame();
   render.SetRenderer(nullptr);
-  const bool saved = target->SavePng(args.outPath, error);
+  bool saved = target->SavePng(args.outPath, error);
+  if (saved && args.labelsPath) saved = WriteLabels(target->renderer(), *args.labelsPath, error);
   if (outcome == ScriptRunner::Outcome::Quit) session.Quit();
   if (!saved) return Fail(error, 1);
   return 0;

@@ -14,6 +14,7 @@ struct ShotArgs {
   std::optional<std::string> scriptPath;  // "-" is standard input
   std::string outPath;
   std::optional<std::string> sizeText;  // "WxH", default the window's 540x960
+  std::optional<std::string> labelsPath;  // the frame's world labels as JSON
 };
 
 // "540x960" into width and height (each 16..8192); false otherwise.

@@ -11,6 +11,9 @@
 #include "cutting/pipe_spawner.h"
 #include "cutting/pipe_wrapper_movement.h"
 #include "cutting/rope_controller.h"
+#include "cutting/rope_counter.h"
+#include "cutting/coin_down_taker.h"
+#include "cutting/coin_wrapper.h"
 #include "levels/level_manager.h"
 #include "merge/condition_add_coin.h"
 #include "merge/incremental_buyer.h"
@@ -38,6 +41,9 @@
 namespace App {
 
 namespace {
+
+// Lower than the collector's volume: a coin here fell past it.
+constexpr float kUnderCollector = -0.5f;
 
 using nlohmann::ordered_json;
 
@@ -154,6 +160,23 @@ void AddRope(ordered_json& s) {
     return;
   }
   s["rope"] = {{"step", rope->Step()}, {"capacity", rope->Capacity()}, {"lastTotal", rope->lastTotalAmount}};
+  // What the player reads by the rope ("7 / 15").
+  if (auto* counter = Find<Game::Scripts::Play::RopeCounter>()) {
+    s["rope"]["text"] = counter->CounterText();
+    s["rope"]["paidCoins"] = counter->PaidCoins();
+  }
+  // Where the paid coins are: lying on the rope (or dropping from it into the
+  // collector), or taken by the collector; `astray` counts paid coins fallen
+  // past the collector untaken (none should be).
+  std::vector<Game::Scripts::Play::CoinWrapper*> coins;
+  for (auto& scene : Platform::Engine::Current().scenes()) scene->FindAll(coins);
+  int lying = 0, astray = 0;
+  for (const auto* coin : coins) {
+    if (!coin->isDowned || coin->isTakeDown) continue;
+    (coin->transform()->position().y > kUnderCollector ? lying : astray) += 1;
+  }
+  auto* taker = Find<Game::Scripts::Play::CoinDownTaker>();
+  s["collector"] = {{"taken", taker ? taker->TakenCount() : 0}, {"lying", lying}, {"astray", astray}};
 }
 
 // The open offer pop-up by kind (null when none), and whether its buttons

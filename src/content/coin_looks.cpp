@@ -35,7 +35,7 @@ constexpr std::array<CoinLook, kLevelCount> kLooks = {{
     Lit("$5K", {0.80f, 0.66f, 1.00f}, kDark),
     Lit("$50K", {0.60f, 0.14f, 0.60f}, kLight),
     Lit("$200K", {1.00f, 0.62f, 0.74f}, kDark),
-    {"$1M", {0.80f, 0.10f, 0.12f}, kLight, {0.15f, 0.02f, 0.02f}},
+    {"$1M", {0.92f, 0.22f, 0.22f}, kLight, {0.15f, 0.02f, 0.02f}},
     {"$5M", {0.12f, 0.10f, 0.09f}, {1.00f, 0.82f, 0.25f}, {0.25f, 0.18f, 0.02f}},
 }};
 

@@ -18,6 +18,7 @@
 #include "cutting/pipe_spawner.h"
 #include "cutting/platform_blend_shape_controller.h"
 #include "cutting/rope_controller.h"
+#include "cutting/rope_counter.h"
 #include "cutting/tail_animator.h"
 #include "framework/pool/pool_manager.h"
 #include "levels/game_settings.h"
@@ -31,6 +32,7 @@
 #include "platform/render/blend_shape_mesh.h"
 #include "platform/render/camera.h"
 #include "platform/render/trail_renderer.h"
+#include "platform/ui/text_mesh.h"
 
 namespace Content {
 
@@ -184,6 +186,28 @@ RopeItem BuildRope(GameObject* parent, int k) {
   return rope;
 }
 
+Platform::UI::TextMesh* AddWorldLabel(GameObject* parent, const char* name, const Color& colour, float size,
+                                      float minPixelsOf960) {
+  auto* label = AddEmpty(parent, name)->AddComponent<Platform::UI::TextMesh>();
+  label->color = colour;
+  label->characterSize = size;
+  label->minScreenHeight = minPixelsOf960 / 960.0f;
+  label->bold = true;
+  return label;
+}
+
+// The rope's count toward its cut under its middle, the "+value" of paid
+// coins over it and the cut's payoff.
+void AddRopeCounter(GameObject* root, RopeController* rope) {
+  constexpr int kPopups = 6;
+  auto* counter = root->AddComponent<RopeCounter>();
+  counter->rope = rope;
+  counter->counter = AddWorldLabel(root, "RopeCount", Palette::kTextLight, 0.05f, 17);
+  counter->payoff = AddWorldLabel(root, "RopePayoff", Palette::kGold, 0.07f, 26);
+  for (int i = 0; i < kPopups; ++i)
+    counter->popups.emplace_back(AddWorldLabel(root, "RopePaid", Palette::kGold, 0.04f, 14));
+}
+
 RopeController* BuildRopes(Platform::Scene& scene) {
   GameObject* root = MakeRoot(scene, "Rope", {0, 0, 0});
   // The landing volume: a coin entering it has landed.
@@ -194,6 +218,7 @@ RopeController* BuildRopes(Platform::Scene& scene) {
   // keeps it in sight of the coins lying on it.
   rope->moveAmount = 0.001f;
   for (int k = 0; k < kPlatformSizes; ++k) rope->ropesList.push_back(BuildRope(root, k));
+  AddRopeCounter(root, rope);
   return rope;
 }
 

@@ -92,7 +92,7 @@ constexpr int kPanelsSortingOrder = 10;
 // The developer devices' unique identifiers.
 const char* const kDeveloperDeviceIds[] = {"5c1e9a73b0d2-4f86ae1d9c37"};
 constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color kOffMark{0.85f, 0.20f, 0.20f, 0.9f};
+constexpr Color kOffMark{0.85f, 0.20f, 0.20f, 1.0f};
 
 GameObject* MakePanelRoot(GameObject* canvas, const char* name, bool dimmed) {
   GameObject* root = MakeStretched(canvas, name);
@@ -137,8 +137,9 @@ PanelsUI::GamePanel* BuildGamePanel(Platform::Scene& scene, GameObject* canvas) 
   panel->settingsButton = ButtonTo(settings, "settings.open", Palette::kPanelDark, "II", panel,
                                    [](PanelsUI::GamePanel& p) { p.SettingsButtonTapped(); });
 
-  GameObject* hint = MakeRect(topArea, "TapHint", {0.5f, 0.5f}, {0, -60}, {600, 80});
-  AddText(hint, "TAP TO CUT FASTER", 48, Palette::kGold);
+  // Between the progress bar and the play area: it never covers the coins.
+  GameObject* hint = MakeRect(topArea, "TapHint", {0.5f, 1.0f}, {0, -372}, {600, 56});
+  AddText(hint, "TAP TO CUT FASTER", 40, Palette::kGold);
   panel->tutorialPanel = hint;
 
   GameObject* device = MakeRect(root, "DeviceTest", {0.0f, 1.0f}, {0.0f, 1.0f}, {40, -40}, {140, 60});
@@ -156,8 +157,8 @@ PanelsUI::TutorialPanel* BuildTutorialPanel(GameObject* canvas) {
   return root->AddComponent<PanelsUI::TutorialPanel>();
 }
 
-// A switch row: the label and a switch image, green while on, whose first
-// child is the red "OFF" mark that covers it while off.
+// A switch row: the label and a switch image, green and saying "ON" while
+// on, covered by the red "OFF" mark while off.
 Platform::UI::Image* BuildSwitch(GameObject* parent, const char* name, const char* automationName, const char* label,
                                  float y, PanelsUI::SettingsPanel* panel, void (PanelsUI::SettingsPanel::*tap)()) {
   GameObject* go = MakeRect(parent, name, {0.5f, 0.5f}, {0, y}, {480, 130});
@@ -167,6 +168,9 @@ Platform::UI::Image* BuildSwitch(GameObject* parent, const char* name, const cha
           Platform::Color::White(), Platform::UI::TextAnchor::MiddleLeft);
   GameObject* switchObject = MakeRect(go, "Switch", {1.0f, 0.5f}, {1.0f, 0.5f}, {-30, 0}, {140, 90});
   auto* image = AddImage(switchObject, Palette::kButtonGreen);
+  // The "ON" is the switch's own text, under its first child, the opaque
+  // red "OFF" mark.
+  AddText(switchObject, "ON", 40, Platform::Color::White());
   GameObject* off = MakeStretched(switchObject, "Off");
   AddImage(off, kOffMark);
   AddText(MakeStretched(off, "Text"), "OFF", 40, Platform::Color::White());

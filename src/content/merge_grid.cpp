@@ -19,6 +19,8 @@
 #include "merge/incremental_ui.h"
 #include "merge/merge_buyer.h"
 #include "merge/merge_process_controller.h"
+#include "merge/new_level_mark.h"
+#include "cutting/pipe_spawner.h"
 #include "merge/slot_grid_generator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -34,12 +36,21 @@ using Platform::Vector3;
 namespace {
 
 // Reference units of the 1080 x 1920 canvas, from the bottom edge.
-constexpr Vector2 kUpgradeSize{320, 300};
+// Four cards in the button band: speed, add coin, merge, expand. The merge
+// card stands in the row, clear of the line (the side columns belong to
+// the offer buttons).
+constexpr Vector2 kUpgradeSize{240, 300};
 constexpr float kUpgradeY = 40;
-constexpr float kUpgradeSpacing = 350;
-constexpr Vector2 kMergeSize{440, 170};
-constexpr float kMergeY = 380;
+constexpr float kUpgradeSpacing = 262;
+constexpr Vector2 kMergeSize = kUpgradeSize;
+constexpr Vector2 kMergeAnchor{0.5f, 0.0f};
+constexpr Vector2 kMergePosition{kUpgradeSpacing * 0.5f, kUpgradeY};
+// Card slots from the left, in units of kUpgradeSpacing from the middle.
+constexpr float kCardSlots[] = {-1.5f, -0.5f, 1.5f};
 constexpr Vector2 kFreeCoinSize{170, 170};
+// The bottom fifth of the screen, under the play area the camera frames.
+constexpr Vector2 kButtonBandSize{1080, 384};
+constexpr Color kButtonBand{0.09f, 0.14f, 0.17f};
 
 // The holders hang above the grid's first size, in front of the pipes.
 constexpr Vector3 kHolderRowOrigin{-0.15f, 0.92f, 0.25f};
@@ -64,14 +75,14 @@ Platform::UI::Text* AddLabel(GameObject* parent, const char* name, Vector2 ancho
 
 // An advertisement button with its two pictures: loading and loaded.
 Platform::UI::Button* AddAdsButton(GameObject* parent, const std::string& automationName, Vector2 pos, Vector2 size,
-                                   GameObject*& loading, GameObject*& loaded) {
+                                   GameObject*& loading, GameObject*& loaded, int fontSize = 40) {
   GameObject* go = MakeRect(parent, "Ads", {0.5f, 0.0f}, {0.5f, 0.0f}, pos, size);
   Platform::UI::Button* button = AddButton(go, automationName, Palette::kAdsYellow);
   ButtonLabel(go)->text = "";
   loading = MakeStretched(go, "AdLoading");
-  AddText(loading, "AD ...", 40, Palette::kPanelDark);
+  AddText(loading, "AD ...", fontSize, Palette::kPanelDark);
   loaded = MakeStretched(go, "AdLoaded");
-  AddText(loaded, "AD FREE", 40, Palette::kPanelDark);
+  AddText(loaded, "AD FREE", fontSize, Palette::kPanelDark);
   return button;
 }
 
@@ -82,17 +93,17 @@ IncrementalBuyer* BuildUpgrade(GameObject* canvas, const UpgradeLook& look, floa
   AddImage(closed, Palette::kPanelDark);
   GameObject* active = MakeStretched(root, "Active");
   AddImage(active, look.colour);
-  AddLabel(root, "Title", {0.5f, 1.0f}, {0, -35}, {300, 60}, look.title, 40, Palette::kTextLight);
-  Platform::UI::Text* price = AddLabel(root, "Price", {0.5f, 1.0f}, {0, -90}, {300, 50}, "", 48, Palette::kGold);
+  AddLabel(root, "Title", {0.5f, 1.0f}, {0, -35}, {230, 60}, look.title, 40, Palette::kTextLight);
+  Platform::UI::Text* price = AddLabel(root, "Price", {0.5f, 1.0f}, {0, -90}, {230, 50}, "", 48, Palette::kGold);
 
   const Vector2 buttonPos{0, 15};
-  const Vector2 buttonSize{280, 90};
+  const Vector2 buttonSize{210, 90};
   GameObject* buyObject = MakeRect(root, "Buy", {0.5f, 0.0f}, {0.5f, 0.0f}, buttonPos, buttonSize);
   Platform::UI::Button* buy = AddButton(buyObject, "upgrade." + typeName + ".buy", Palette::kButtonGreen);
   ButtonLabel(buyObject)->text = "BUY";
   GameObject* loading = nullptr;
   GameObject* loaded = nullptr;
-  Platform::UI::Button* ads = AddAdsButton(root, "upgrade." + typeName + ".ads", buttonPos, buttonSize, loading, loaded);
+  Platform::UI::Button* ads = AddAdsButton(root, "upgrade." + typeName + ".ads", buttonPos, buttonSize, loading, loaded, 36);
 
   GameObject* max = MakeRect(root, "Max", {0.5f, 0.0f}, {0.5f, 0.0f}, buttonPos, buttonSize);
   AddImage(max, Palette::kPanelDark);
@@ -127,19 +138,21 @@ IncrementalBuyer* BuildUpgrade(GameObject* canvas, const UpgradeLook& look, floa
 
 // The container keeps the buyer and the flash running while the group is hidden.
 MergeBuyer* BuildMergeButton(GameObject* canvas, MergeProcessController* process) {
-  GameObject* root = MakeRect(canvas, kMergeButtonName, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, kMergeY}, kMergeSize);
+  GameObject* root = MakeRect(canvas, kMergeButtonName, kMergeAnchor, kMergeAnchor, kMergePosition, kMergeSize);
   GameObject* group = MakeStretched(root, "MergeGroup");
-  AddImage(group, Palette::kPanelDark);
-  AddLabel(group, "Price", {0.5f, 1.0f}, {0, -30}, {400, 50}, "", 44, Palette::kGold);
+  AddImage(group, Palette::kButtonOrange);
+  // The card says what it does whichever button it shows.
+  AddLabel(group, "Title", {0.5f, 1.0f}, {0, -35}, {230, 60}, "MERGE", 40, Palette::kTextLight);
+  AddLabel(group, "Price", {0.5f, 1.0f}, {0, -90}, {230, 50}, "", 48, Palette::kPanelDark);
 
-  const Vector2 buttonPos{0, 10};
-  const Vector2 buttonSize{400, 70};
+  const Vector2 buttonPos{0, 15};
+  const Vector2 buttonSize{210, 90};
   GameObject* buyObject = MakeRect(group, "Buy", {0.5f, 0.0f}, {0.5f, 0.0f}, buttonPos, buttonSize);
-  Platform::UI::Button* buy = AddButton(buyObject, "merge.buy", Palette::kButtonOrange);
-  ButtonLabel(buyObject)->text = "MERGE";
+  Platform::UI::Button* buy = AddButton(buyObject, "merge.buy", Palette::kButtonGreen);
+  ButtonLabel(buyObject)->text = "BUY";
   GameObject* loading = nullptr;
   GameObject* loaded = nullptr;
-  Platform::UI::Button* ads = AddAdsButton(group, "merge.ads", buttonPos, buttonSize, loading, loaded);
+  Platform::UI::Button* ads = AddAdsButton(group, "merge.ads", buttonPos, buttonSize, loading, loaded, 36);
   GameObject* pressed = MakeStretched(root, "Pressed");
   AddImage(pressed, {1, 1, 1, 0.35f});
 
@@ -244,8 +257,14 @@ MergeGrid BuildMergeGrid(Platform::Scene& scene, const CuttingLine& line) {
   built.grid->step = kGridStartStep;
 
   built.mergeProcess = BuildMergeProcess(scene);
+  auto* mark = line.grid->AddComponent<NewLevelMark>();
+  mark->grid = built.grid;
+  mark->spawner = line.spawner;
 
   GameObject* canvas = MakeCanvas(scene, "MergeCanvas", 1);
+  // The band the cards stand on is solid: what runs on below the play area
+  // (the chute, coins going down it) never shows between the cards.
+  AddImage(MakeRect(canvas, "ButtonBand", {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 0}, kButtonBandSize), kButtonBand);
   const UpgradeLook looks[] = {
       {IncrementalType::Speed, "SPEED", Palette::kButtonBlue, MergeEconomy::kSpeed},
       {IncrementalType::AddCoin, "ADD COIN", Palette::kButtonGreen, MergeEconomy::kAddCoin},
@@ -253,7 +272,7 @@ MergeGrid BuildMergeGrid(Platform::Scene& scene, const CuttingLine& line) {
   };
   IncrementalBuyer** buyers[] = {&built.speed, &built.addCoin, &built.expandPlatform};
   for (int i = 0; i < 3; ++i)
-    *buyers[i] = BuildUpgrade(canvas, looks[i], kUpgradeSpacing * static_cast<float>(i - 1));
+    *buyers[i] = BuildUpgrade(canvas, looks[i], kUpgradeSpacing * kCardSlots[i]);
   built.mergeBuyer = BuildMergeButton(canvas, built.mergeProcess);
   built.freeCoinButton = BuildFreeCoinButton(scene, canvas);
   return built;

@@ -30,6 +30,7 @@ void CoinDownTaker::OnTriggerEnter(Platform::Collider* other) {
   if (!Platform::IsAlive(other)) return;
   CoinWrapper* coin = other->GetComponentInParent<CoinWrapper>();
   if (!coin || !coin->isDowned || coin->isTakeDown) return;
+  ++_takenCount;
   if (coin->TypeCoin() == CoinType::Normal) ++DownedCoinIndexDictionary[ClampedCoinLevel(coin->index)];
   MoveObject(coin);
   coin->ActivateDownMovement();

@@ -30,6 +30,8 @@ class CoinDownTaker : public TovmarGame::Singleton<CoinDownTaker> {
 
   // The counts in level order 0 to 13.
   std::vector<int> Counts() const;
+  // Coins of every type taken since the scene started.
+  int TakenCount() const { return _takenCount; }
 
   void SendObjects();
   // The batch: wait 2 s, hand the counts to the shop, wait 0.3 s, reset.
@@ -38,6 +40,9 @@ class CoinDownTaker : public TovmarGame::Singleton<CoinDownTaker> {
 
   void Start() override;
   void OnTriggerEnter(Platform::Collider* other) override;
+
+ private:
+  int _takenCount = 0;
 };
 
 }  // namespace Game::Scripts::Play

@@ -74,6 +74,7 @@ void RopeController::OnCoinLanded(CoinWrapper* coin) {
   _currentAmount += amount;
   DiamondController::Instance()->ChangeDiamondAmount(amount, true);
   coin->isDowned = true;
+  OnCoinPaid.Raise(amount, coin->transform()->position());
   OnAddCoin();
   TovmarGame::Managers::SoundManager::Instance()->PlaySound("down");
 }

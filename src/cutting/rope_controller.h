@@ -10,11 +10,13 @@
 // Listens to: trigger enters of coins; IncrementalEventController::
 // OnExpandPlatform (the next rope). Calls the money account and the
 // collector's take-down routine; plays "down" for every paid coin.
+// Raises: OnCoinPaid for every paid coin.
 #include <optional>
 #include <vector>
 
 #include "cutting/rope_item.h"
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/core/routine.h"
 
 namespace Game::Scripts::Play {
@@ -25,6 +27,10 @@ class RopeController : public Platform::Component {
  public:
   static constexpr int kCoinsPerRope = 15;
   static constexpr float kFirstColumnBoostSeconds = 30.0f;
+
+  // A landed coin was paid: the amount handed to the money account (before
+  // its double-income factor) and where the coin landed.
+  static inline Platform::Event<float, Platform::Vector3> OnCoinPaid;
 
   std::vector<RopeItem> ropesList;
   float moveAmount = 0.004f;

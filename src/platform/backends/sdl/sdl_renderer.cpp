@@ -137,6 +137,7 @@ void SdlRenderer::DrawWorldTexts(ImDrawList* dl, const RenderList& list, const S
   std::sort(order_.begin(), order_.end(), [](const ScreenText* a, const ScreenText* b) {
     return a->depth != b->depth ? a->depth > b->depth : a < b;
   });
+  drawn_.clear();
   for (const ScreenText* t : order_) {
     const float px = t->pixelSize * map.scale;
     if (px < 2 || t->color.a <= 0.002f || t->text.empty()) continue;
@@ -151,7 +152,9 @@ void SdlRenderer::DrawWorldTexts(ImDrawList* dl, const RenderList& list, const S
     dl->AddText(font, px, ImVec2(at.x + drop, at.y + drop), ToImColor({0, 0, 0, 0.45f * t->color.a}), s, e);
     dl->AddText(font, px, at, ToImColor(t->color), s, e);
     const float fit = t->maxWidth * map.scale;
-    if (fit > 0 && size.x > fit) Narrow(dl, firstVertex, at.x + size.x * 0.5f, std::max(fit / size.x, kNarrowest));
+    const float narrow = fit > 0 && size.x > fit ? std::max(fit / size.x, kNarrowest) : 1.0f;
+    if (narrow < 1) Narrow(dl, firstVertex, at.x + size.x * 0.5f, narrow);
+    drawn_.push_back({t, {at.x + size.x * 0.5f, at.y + size.y * 0.5f}, px, size.x * narrow});
   }
 }
 

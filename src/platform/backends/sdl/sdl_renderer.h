@@ -55,6 +55,17 @@ class SdlRenderer : public IRenderer {
   bool PickDropdownOption(Vector2 outputPoint) const;
 
   SDL_Renderer* sdlRenderer() const { return renderer_; }
+
+  // The world labels of the last frame as drawn, in output pixels: where
+  // (centre), how high and how wide (after any narrowing). Valid until the
+  // next frame.
+  struct DrawnLabel {
+    const ScreenText* text;
+    Vector2 centre;
+    float pixelSize;
+    float width;
+  };
+  const std::vector<DrawnLabel>& drawnLabels() const { return drawn_; }
   const ImGuiLayer& imgui() const { return imgui_; }
 
  private:
@@ -72,6 +83,7 @@ class SdlRenderer : public IRenderer {
   int textureW_ = 0, textureH_ = 0;
   std::vector<ScreenText> labels_;
   std::vector<const ScreenText*> order_;
+  std::vector<DrawnLabel> drawn_;
   std::vector<UI::TextMesh*> textMeshes_;
   Uint64 lastFrame_ = 0;
   SurfaceMap lastMap_;

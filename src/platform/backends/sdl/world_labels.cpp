@@ -20,13 +20,15 @@ void CollectWorldLabels(const Camera& camera, float surfaceHeight, std::vector<S
     const Transform* t = label->transform();
     const Vector3 screen = camera.WorldToScreenPoint(t->position());
     if (screen.z < camera.nearClipPlane || screen.z > camera.farClipPlane) continue;
-    const float height = label->characterSize * std::abs(t->lossyScale().y);
+    const float scaleY = std::abs(t->lossyScale().y);
+    const float height = label->characterSize * scaleY;
     out.emplace_back();
     ScreenText& s = out.back();
     s.position = {screen.x, surfaceHeight - screen.y};
     s.depth = screen.z;
     const float pixelsPerUnit = camera.PixelsPerUnitAt(screen.z);
-    s.pixelSize = std::max(height * pixelsPerUnit, label->minScreenHeight * surfaceHeight);
+    // A label swollen for a moment swells from its floor too.
+    s.pixelSize = std::max(height * pixelsPerUnit, label->minScreenHeight * surfaceHeight * std::max(scaleY, 1.0f));
     s.maxWidth = label->maxWidth * std::abs(t->lossyScale().x) * pixelsPerUnit;
     s.color = label->color;
     s.text.assign(label->text);
