@@ -16,6 +16,7 @@
 #include "cutting/negative_knife.h"
 #include "cutting/pipe_rig_control.h"
 #include "cutting/pipe_spawner.h"
+#include "cutting/platform_fit.h"
 #include "cutting/platform_blend_shape_controller.h"
 #include "cutting/rope_controller.h"
 #include "cutting/rope_counter.h"
@@ -359,6 +360,10 @@ CuttingLine BuildCuttingLine(Platform::Scene& scene) {
   line.cylinders = BuildPlatform(scene, peak);
   line.rope = BuildRopes(scene);
   BuildCollector(scene, BuildChute(scene));
+  auto* fit = line.knife->gameObject()->AddComponent<PlatformFit>();
+  fit->rope = line.rope;
+  if (auto* blade = line.knife->GetComponentInChildren<KnifeMesh>()) fit->fitted.push_back({blade->gameObject(), 0.03f});
+  if (GameObject* tray = scene.FindByName("Tray", true)) fit->fitted.push_back({tray, 0.1f});
   AddHitPool(scene);
   AddCameraIfNone(scene);
   RegisterTapTargets();

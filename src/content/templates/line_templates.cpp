@@ -17,6 +17,7 @@
 #include "cutting/superior_coin.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/ui/text_mesh.h"
 
 namespace Content::Templates {
@@ -56,7 +57,12 @@ GameObject* AddDisc(GameObject* parent, const Color& face, const Color& glow) {
   disc.euler = kFacingZ;
   disc.color = face;
   disc.emission = glow;
-  return AddMesh(parent, "Disc", disc);
+  GameObject* go = AddMesh(parent, "Disc", disc);
+  // The faint emission keeps the lit face as bright as its shop icon; a
+  // halo round every coin of a full grid would cost more than the rest of
+  // the frame.
+  go->GetComponent<Platform::MeshRenderer>()->material.glowScale = 0;
+  return go;
 }
 
 void AddCutPoint(GameObject& root, CoinWrapper* coin, const char* name, float y) {
