@@ -1,6 +1,6 @@
 # Every timed offer, claimed and declined from its pop-up: a claim grants
 # its boost only after an advertisement watched to the end; a skipped or
-# failed one grants nothing and reports no success; the claim is counted
+# failed one, or none ready, grants nothing and reports no success; the claim is counted
 # either way. Each run brings up one offer kind early (the others far away).
 source "$(dirname "$0")/common.bash"
 
@@ -53,6 +53,9 @@ for service in ("main", "second"):
     expect(events(service, "rw_successful"), [{"rw_successful": ads_name}] if granted else [], f"successes ({service})")
     expect(events(service, "rw_failed"), [{"rw_failed": ads_name}] if how == "fail" else [], f"failures ({service})")
 expect(prefs.get(kind, 0), 1 if claimed else 0, "the stored claim count")
+# No advertisement ready: the notice, for 2 s.
+notice = lambda s: [v for v, _ in ui(s, "ads.notready")]
+expect((notice(snap["during"]), notice(snap["after"])), ([how == "unavailable"], [False]), "the not-ready notice")
 
 if boost:
     expect(snap["after"]["boosts"][boost], granted, "the boost runs only after a watched advertisement")
@@ -72,6 +75,10 @@ EOF
 }
 
 declare -A VALUE=([AutoTap]=0 [DoubleIncome]=1 [KnifeSpeed]=3 [Lottery]=4)
+ENDINGS="finish skip fail unavailable decline"
+# Ten times slower under the sanitizers: one ending that grants, one that
+# does not, and the decline.
+[ -n "${SLICEMINT_SANITIZED:-}" ] && ENDINGS="finish fail decline"
 
 for kind in AutoTap DoubleIncome KnifeSpeed Lottery; do
   # The lottery's prize is the last full rope's earnings: two coins on the
@@ -81,7 +88,7 @@ for kind in AutoTap DoubleIncome KnifeSpeed Lottery; do
   remote="$WORK/$kind.json"
   remote_for "${VALUE[$kind]}" "$period" >"$remote"
   shown=$((1 + 4 + period))  # level started at 1 s, the scheduler 4 s later
-  for how in finish skip fail decline; do
+  for how in $ENDINGS; do
     d="$WORK/$kind-$how"
     button=popup.reward policy=$how
     [ "$how" = decline ] && button=popup.nothanks policy=finish

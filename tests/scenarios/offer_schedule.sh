@@ -71,16 +71,22 @@ EOF
 expect "$(json "$WORK/prefs.json" '[d["did_show_auto_tap"], d["did_show_double_income"], d["did_show_speed_up"]]')" \
   "[1, 1, 1]" "the first-time offers are remembered"
 
-# The next run, interstitials off.
+# The next run, interstitials off. Ten times slower under the sanitizers,
+# the lottery comes after 100 s there instead of its built-in 1200 s.
 rm -f "$d/analytics.jsonl"
-echo '{"inter_is_activate_key": false}' >"$WORK/no-inter.json"
+lottery=1200 remote='{"inter_is_activate_key": false}'
+if [ -n "${SLICEMINT_SANITIZED:-}" ]; then
+  lottery=100
+  remote='{"inter_is_activate_key": false, "rewarded_pop_up_period_time_and_waiting_duration_key": "{\"offers\":[{\"monetizationType\":0,\"periodTimes\":[70],\"waitingDurations\":[60]},{\"monetizationType\":1,\"periodTimes\":[90],\"waitingDurations\":[60]},{\"monetizationType\":3,\"periodTimes\":[120],\"waitingDurations\":[60]},{\"monetizationType\":4,\"periodTimes\":[100],\"waitingDurations\":[30]},{\"monetizationType\":7,\"periodTimes\":[350],\"waitingDurations\":[30]}]}"}'
+fi
+echo "$remote" >"$WORK/no-inter.json"
 sim "$d" "wait 1
 tap
 wait 23.5
 dump $WORK/buttons-23.json
 wait 1
 dump $WORK/buttons-25.json
-wait 1179
+wait $((lottery - 21))
 dump $WORK/lottery-before.json
 wait 1
 dump $WORK/lottery.json" --remote-config "$WORK/no-inter.json" >/dev/null || fail "second run failed"
@@ -88,8 +94,8 @@ dump $WORK/lottery.json" --remote-config "$WORK/no-inter.json" >/dev/null || fai
 buttons() { json "$1" "[e['visible'] for e in d['ui'] if e['name'] in ('offer.AutoTap', 'offer.DoubleIncome', 'offer.KnifeSpeed')]"; }
 expect "$(buttons "$WORK/buttons-23.json")" "[False, False, False]" "no offer button before 24 s"
 expect "$(buttons "$WORK/buttons-25.json")" "[True, True, True]" "the offers seen before have their buttons after 24 s"
-expect "$(json "$WORK/lottery-before.json" 'd["popup"]')" "None" "no lottery before 1204 s"
-expect "$(json "$WORK/lottery.json" 'd["popup"]')" "Lottery" "the lottery 1204 s after the level starts"
+expect "$(json "$WORK/lottery-before.json" 'd["popup"]')" "None" "no lottery before its time"
+expect "$(json "$WORK/lottery.json" 'd["popup"]')" "Lottery" "the lottery $((lottery + 4)) s after the level starts"
 shown=$(python3 -c "
 import json, sys
 print([e['params']['offer_shown_event'] for e in map(json.loads, open(sys.argv[1]))
