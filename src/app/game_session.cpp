@@ -90,7 +90,7 @@ void GameSession::Pause(bool paused) {
 
 void GameSession::Quit() {
   engine_->ApplicationQuit();
-  Platform::Services::Flush();
+  Platform::Services::FinalFlush();
 }
 
 bool GameSession::inGameScene() const {

@@ -22,6 +22,7 @@
 #include "merge/slot_grid_generator.h"
 #include "offers/pop_up_panel.h"
 #include "platform/services/ad_network.h"
+#include "platform/services/progress_stores.h"
 #include "remote/monetization_type.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/recording_audio_output.h"
@@ -289,6 +290,14 @@ ordered_json IdleDemoSnapshot() {
 
 }  // namespace
 
+// The notice the window shows while progress cannot be saved; null when saved.
+void AddNotice(ordered_json& s) {
+  auto* stores = Platform::Engine::Current().FindModule<Platform::ProgressStores>();
+  const std::string notice = stores ? stores->notice() : std::string();
+  if (notice.empty()) s["notice"] = nullptr;
+  else s["notice"] = notice;
+}
+
 ordered_json StateSnapshot(GameSession& session) {
   if (Content::IdleDemo::IsActive()) return IdleDemoSnapshot();
   ordered_json s;
@@ -306,6 +315,7 @@ ordered_json StateSnapshot(GameSession& session) {
   AddShop(s);
   AddPopUp(s);
   AddBoosts(s);
+  AddNotice(s);
   s["frame"] = Platform::Time::frameCount();
   s["gameScene"] = session.inGameScene();
   // Live scene objects: a soak run that sees this grow has a leak.

@@ -1,26 +1,63 @@
 #include "platform/services/analytics_sink.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/log.h"
 
 namespace Platform {
+
+AnalyticsSink::~AnalyticsSink() { Close(); }
 
 bool AnalyticsSink::Open(const std::filesystem::path& dataDirectory) {
   Close();
   path_ = dataDirectory / kFileName;
   std::error_code ec;
   std::filesystem::create_directories(dataDirectory, ec);
-  file_.reset(std::fopen(path_.c_str(), "ae"));
-  if (!file_) {
-    Log::Warning("analytics: cannot open " + path_.string() + "; events are not recorded");
+  fd_ = ::open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd_ < 0) {
+    Log::Warning("analytics: cannot open " + path_.string() + " (" + std::strerror(errno) +
+                 "); events are not recorded");
     return false;
   }
   reportedWriteError_ = false;
+  TrimCutOffLine();
   return true;
 }
 
-void AnalyticsSink::Close() { file_.reset(); }
+void AnalyticsSink::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+// A file that does not end in a newline ends in half a line: taken out, so
+// the next line starts where a reader expects it.
+void AnalyticsSink::TrimCutOffLine() {
+  off_t end = ::lseek(fd_, 0, SEEK_END);
+  if (end <= 0) return;
+  char last = '\n';
+  if (::pread(fd_, &last, 1, end - 1) != 1 || last == '\n') return;
+  off_t keep = 0;
+  char buf[4096];
+  for (off_t at = end; at > 0 && keep == 0;) {
+    const off_t from = at > static_cast<off_t>(sizeof buf) ? at - static_cast<off_t>(sizeof buf) : 0;
+    const ssize_t n = ::pread(fd_, buf, static_cast<size_t>(at - from), from);
+    if (n <= 0) return;
+    for (ssize_t i = n - 1; i >= 0; --i)
+      if (buf[i] == '\n') {
+        keep = from + i + 1;
+        break;
+      }
+    at = from;
+  }
+  if (::ftruncate(fd_, keep) == 0)
+    Log::Warning("analytics: " + path_.string() + " ended in a cut-off line (" + std::to_string(end - keep) +
+                 " bytes); it was removed");
+}
 
 double AnalyticsSink::Now() const {
   if (Engine::HasCurrent()) return Engine::Current().time().realtimeSinceStartup;
@@ -29,7 +66,7 @@ double AnalyticsSink::Now() const {
 
 void AnalyticsSink::Write(std::string_view service, std::string_view event,
                           const nlohmann::ordered_json& body) {
-  if (!file_) return;
+  if (fd_ < 0) return;
   nlohmann::ordered_json line;
   // Milliseconds are plenty and keep the lines short (74.02, not 74.0199999).
   line["t"] = std::round(Now() * 1000.0) / 1000.0;
@@ -37,13 +74,38 @@ void AnalyticsSink::Write(std::string_view service, std::string_view event,
   line["event"] = event;
   for (auto it = body.begin(); it != body.end(); ++it) line[it.key()] = it.value();
   // Invalid UTF-8 in a parameter must not throw out of a game event.
-  const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  const bool ok = std::fputs(text.c_str(), file_.get()) >= 0 && std::fflush(file_.get()) == 0;
-  if (ok) {
-    ++linesWritten_;
-  } else if (!reportedWriteError_) {
+  if (pending_.size() >= kMaxPendingLines) {
+    pending_.pop_front();
+    if (!reportedDrop_) Log::Warning("analytics: " + path_.string() + " takes no writes; the oldest events are dropped");
+    reportedDrop_ = true;
+  }
+  pending_.push_back(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+  WritePending();
+}
+
+void AnalyticsSink::WritePending() {
+  while (!pending_.empty()) {
+    const std::string& text = pending_.front();
+    const off_t before = ::lseek(fd_, 0, SEEK_END);
+    const ssize_t n = ::write(fd_, text.data(), text.size());
+    if (n == static_cast<ssize_t>(text.size())) {
+      pending_.pop_front();
+      ++linesWritten_;
+      if (reportedWriteError_) Log::Warning("analytics: " + path_.string() + " takes writes again");
+      reportedWriteError_ = false;
+      reportedDrop_ = false;
+      continue;
+    }
+    const int error = n < 0 ? errno : ENOSPC;
+    // Half a line would break every reader: it goes, and the line waits.
+    if (n > 0 && before >= 0 && ::ftruncate(fd_, before) != 0) {
+      Log::Error("analytics: cannot take a cut-off line back out of " + path_.string());
+    }
+    if (!reportedWriteError_)
+      Log::Warning("analytics: cannot write to " + path_.string() + " (" + std::strerror(error) +
+                   "); events wait in memory");
     reportedWriteError_ = true;
-    Log::Warning("analytics: cannot write to " + path_.string());
+    return;
   }
 }
 

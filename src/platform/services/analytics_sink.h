@@ -1,15 +1,19 @@
 #pragma once
 // The one writer of analytics.jsonl: every analytics, social and attribution
-// event of the run is appended as one JSON object per line. Lines are written
-// through (flushed one by one) so a killed run keeps everything it reported.
+// event of the run is appended as one JSON object per line. Each line goes
+// to the file in one write, so a killed run keeps everything it reported
+// and a reader never meets half a line: a write the disk cuts short (a full
+// disk) is taken back out of the file, and the line waits in memory (up to
+// kMaxPendingLines) for the next write to try again. A cut-off last line
+// left by an older run is removed when the file is opened.
 //
 // Owns: the open file (opened once, append mode). Listens to: nothing.
 // Raises: nothing. Lives as an engine module so every facade of the run
 // writes to the same file; without Open() events are dropped.
 #include <chrono>
-#include <cstdio>
+#include <cstdint>
+#include <deque>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -21,12 +25,18 @@ namespace Platform {
 class AnalyticsSink : public EngineModule {
  public:
   static constexpr const char* kFileName = "analytics.jsonl";
+  static constexpr size_t kMaxPendingLines = 1000;
+
+  AnalyticsSink() = default;
+  ~AnalyticsSink() override;
+  AnalyticsSink(const AnalyticsSink&) = delete;
+  AnalyticsSink& operator=(const AnalyticsSink&) = delete;
 
   // Opens (creating if needed) analytics.jsonl in dataDirectory. False, with a
   // log line, when it cannot be opened; events are then dropped.
   bool Open(const std::filesystem::path& dataDirectory);
   void Close();
-  bool isOpen() const { return file_ != nullptr; }
+  bool isOpen() const { return fd_ >= 0; }
   const std::filesystem::path& path() const { return path_; }
 
   // Real seconds since the run started: the engine's real time when there is
@@ -38,19 +48,22 @@ class AnalyticsSink : public EngineModule {
   void Write(std::string_view service, std::string_view event, const nlohmann::ordered_json& body);
 
   uint64_t linesWritten() const { return linesWritten_; }
+  size_t linesPending() const { return pending_.size(); }
 
   // The sink of the current engine.
   static AnalyticsSink& Current();
 
  private:
-  struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
-  std::unique_ptr<std::FILE, FileCloser> file_;
+  void TrimCutOffLine();
+  void WritePending();
+
+  int fd_ = -1;
   std::filesystem::path path_;
   std::chrono::steady_clock::time_point createdAt_ = std::chrono::steady_clock::now();
   uint64_t linesWritten_ = 0;
+  std::deque<std::string> pending_;
   bool reportedWriteError_ = false;
+  bool reportedDrop_ = false;
 };
 
 }  // namespace Platform

@@ -158,7 +158,7 @@ bool PreferenceStore::WritePending() {
 bool PreferenceStore::Save() {
   if (!hasUnsavedChanges()) return true;
   if (db_.readOnly()) return false;
-  const bool ok = db_.Begin() && WritePending() && db_.Commit();
+  const bool ok = db_.Write([this] { return db_.Begin() && WritePending() && db_.Commit(); });
   if (!ok) {
     // Once per failing stretch: a full disk would otherwise log every coin.
     if (!failing_) db_.Fail("preferences not saved, will retry");

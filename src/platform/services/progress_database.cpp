@@ -83,12 +83,114 @@ bool EmptyBesideLog(const std::filesystem::path& file) {
   return !ec && logSize > 0;
 }
 
+// Copies a whole database, in one step, from one connection to another.
+bool Backup(sqlite3* from, sqlite3* to) {
+  sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
+  if (!b) return false;
+  const int rc = sqlite3_backup_step(b, -1);
+  return sqlite3_backup_finish(b) == SQLITE_OK && rc == SQLITE_DONE;
+}
+
+int64_t TableCount(sqlite3* db) {
+  sqlite3_stmt* s = nullptr;
+  int64_t n = -1;
+  if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &s, nullptr) == SQLITE_OK &&
+      sqlite3_step(s) == SQLITE_ROW)
+    n = sqlite3_column_int64(s, 0);
+  sqlite3_finalize(s);
+  return n;
+}
+
 constexpr const char* kEmptyBesideLog = "the file is empty beside a write-ahead log that holds commits";
 
 }  // namespace
 
 ProgressDatabase::ProgressDatabase() = default;
 ProgressDatabase::~ProgressDatabase() { Close(); }
+
+bool ProgressDatabase::Write(const std::function<bool()>& attempt) {
+  if (attempt()) return true;
+  if (!db_) return false;
+  const std::string reason = sqlite3_errmsg(db_);
+  Rollback();
+  if (inMemory_ || readOnly_) return false;
+  PlayInMemory(reason);
+  if (attempt()) return true;
+  Rollback();
+  return false;
+}
+
+// What the file holds, read without writing: from the game's own connection
+// when it is still open (a write failed mid-run), else through a reader.
+bool ProgressDatabase::CopyFileInto(sqlite3* memory, bool& complete) {
+  complete = false;
+  if (db_ && !inMemory_) return complete = Backup(db_, memory);
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec)) return complete = true;  // nothing on disk to keep
+  ProgressDatabase reader;
+  if (reader.Open(file_, DatabaseMode::ReadOnly)) {
+    if (reader.inMemory_) return complete = true;  // an empty file
+    return complete = Backup(reader.db_, memory);
+  }
+  // A log that cannot be read where it lies (no -shm, and none can be made
+  // in a read-only directory): play on from the file alone, but never write
+  // back over commits that only the log holds.
+  sqlite3* old = nullptr;
+  const std::string uri = FileUri(file_.string()) + "?mode=ro&immutable=1";
+  bool copied = false;
+  if (sqlite3_open_v2(uri.c_str(), &old, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK)
+    copied = Backup(old, memory);
+  sqlite3_close_v2(old);
+  const auto logSize = std::filesystem::file_size(WithSuffix(file_, "-wal"), ec);
+  complete = copied && (ec || logSize == 0);
+  return copied;
+}
+
+void ProgressDatabase::PlayInMemory(const std::string& reason) {
+  sqlite3* memory = nullptr;
+  sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  bool complete = false;
+  const bool copied = memory && CopyFileInto(memory, complete);
+  Close();
+  db_ = memory;
+  inMemory_ = true;
+  readOnly_ = false;
+  if (!copied || TableCount(db_) == 0) {
+    if (!Exec(kCreateSchema)) Log::Error("progress database: cannot create the in-memory store");
+  }
+  canWriteBack_ = complete;
+  saveProblem_ = reason;
+  Log::Error("progress cannot be saved: " + reason + " (" + file_.string() + "); " +
+             (complete ? "the game goes on in memory and saving is tried again"
+                       : "the game goes on in memory and the file is left as it is"));
+}
+
+bool ProgressDatabase::RetrySaving(bool force) {
+  if (!inMemory_ || file_.empty() || !canWriteBack_) return false;
+  const auto now = std::chrono::steady_clock::now();
+  if (!force && now - lastRetry_ < std::chrono::duration<double>(kRetrySeconds)) return false;
+  lastRetry_ = now;
+  if (EmptyBesideLog(file_)) return false;  // opening it would drop the log
+  sqlite3* disk = nullptr;
+  const bool ok = sqlite3_open_v2(file_.c_str(), &disk, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+                      SQLITE_OK &&
+                  sqlite3_db_readonly(disk, "main") == 0 && sqlite3_busy_timeout(disk, kBusyTimeoutMs) == SQLITE_OK &&
+                  sqlite3_exec(disk, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                  sqlite3_exec(disk, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                  Backup(db_, disk);
+  if (!ok) {
+    sqlite3_close_v2(disk);
+    return false;
+  }
+  Close();
+  db_ = disk;
+  readOnly_ = false;
+  saveProblem_.clear();
+  canWriteBack_ = false;
+  StartCheckpointer(file_);
+  Log::Warning("progress is saved again (" + file_.string() + ")");
+  return true;
+}
 
 void ProgressDatabase::Close() {
   // Its connection goes first, so the game's is the last to close and
@@ -113,6 +215,9 @@ bool ProgressDatabase::Open(const std::filesystem::path& file, DatabaseMode mode
   Close();
   movedAside_.clear();
   lastError_.clear();
+  saveProblem_.clear();
+  canWriteBack_ = false;
+  file_ = file;
   readOnly_ = mode == DatabaseMode::ReadOnly;
   const std::string path = file.string();
 
@@ -159,20 +264,27 @@ bool ProgressDatabase::Open(const std::filesystem::path& file, DatabaseMode mode
                  movedAside_.string() + ", starting with empty progress");
     result = TryOpen(path, flags, true);
   }
+  // SQLite opens a write-protected file read-only without a word.
+  if (result == OpenResult::Ok && sqlite3_db_readonly(db_, "main") == 1) {
+    lastError_ = "the file is read-only";
+    result = OpenResult::Unavailable;
+  }
   if (result == OpenResult::Ok) {
     StartCheckpointer(file);
     return true;
   }
   const std::string reason = lastError_;
   Close();
-  Log::Error("progress database " + path + " is unavailable (" + reason + "); this run's progress stays in memory");
-  OpenInMemory();
+  PlayInMemory(reason);
   lastError_ = reason;
   return false;
 }
 
 void ProgressDatabase::OpenInMemory() {
   Close();
+  file_.clear();
+  saveProblem_.clear();
+  canWriteBack_ = false;
   if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
       !Exec(kCreateSchema)) {
     // Only an out-of-memory machine gets here; the stores then fail softly.

@@ -15,10 +15,19 @@
 // made, with a warning in the log. So is an empty file beside a log that
 // holds commits (SQLite would delete that log on open): it is never opened.
 //
+// A file that cannot be written (a read-only directory, a full disk, at
+// start or in the middle of a run) never costs the player a game: the
+// stores go on in a copy of the file in memory, saveProblem() says why
+// (the window shows it), and RetrySaving() writes the copy back once the
+// file takes writes again. The copy replaces the file only when it holds
+// everything the file held; otherwise the file is left as it is.
+//
 // Opened read-only (the prefs and savefile commands), nothing is written,
 // renamed or checkpointed, even while a running game holds the file; an
 // empty file beside its log is refused rather than opened.
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -54,6 +63,20 @@ class ProgressDatabase {
   void OpenInMemory();
   void Close();
 
+  // Runs one write (a transaction or one statement). When it fails on the
+  // file, the stores move to a copy in memory and the write runs there;
+  // false only when it fails there too.
+  bool Write(const std::function<bool()>& attempt);
+  // Empty while the stores are on the file; why they are in memory else.
+  const std::string& saveProblem() const { return saveProblem_; }
+  // Whether the memory copy holds all the file held and may replace it.
+  bool canWriteBack() const { return canWriteBack_; }
+  // Writes the memory copy back to the file and goes on there; true when
+  // the stores are on the file again. Tries at most every kRetrySeconds
+  // unless forced (at quit).
+  bool RetrySaving(bool force = false);
+  static constexpr double kRetrySeconds = 5;
+
   bool isOpen() const { return db_ != nullptr; }
   bool readOnly() const { return readOnly_; }
   bool inMemory() const { return inMemory_; }
@@ -84,6 +107,8 @@ class ProgressDatabase {
   bool QueryText(const char* sql, std::string& out);
   bool QueryInt(const char* sql, int64_t& out);
   void MoveAside(const std::filesystem::path& file);
+  void PlayInMemory(const std::string& reason);
+  bool CopyFileInto(sqlite3* memory, bool& complete);
   void StartCheckpointer(const std::filesystem::path& file);
 
   struct TextHash {
@@ -97,6 +122,10 @@ class ProgressDatabase {
   std::string lastError_;
   int lastCode_ = 0;
   std::filesystem::path movedAside_;
+  std::filesystem::path file_;  // the file played, also while in memory
+  std::string saveProblem_;
+  bool canWriteBack_ = false;
+  std::chrono::steady_clock::time_point lastRetry_{};
   std::unordered_map<std::string, std::unique_ptr<SqlStatement>, TextHash, std::equal_to<>> statements_;
   WalCheckpointer checkpointer_;
 };

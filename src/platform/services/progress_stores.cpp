@@ -18,7 +18,7 @@ bool ProgressStores::Open(const DataDirectory& dir) {
   saveFile_.reset();
   std::string error;
   if (!dir.EnsureExists(&error)) {
-    Log::Error(error + "; this run's progress stays in memory");
+    Log::Error("progress cannot be saved: " + error + "; the game goes on in memory");
     db_.OpenInMemory();
     Attach();
     return false;
@@ -56,10 +56,19 @@ SaveFile& ProgressStores::saveFile() {
   return *saveFile_;
 }
 
-bool ProgressStores::Flush() { return preferences_ ? preferences_->Save() : true; }
+bool ProgressStores::Flush(bool final) {
+  const bool saved = preferences_ ? preferences_->Save() : true;
+  if (!db_.saveProblem().empty()) db_.RetrySaving(final);
+  return saved;
+}
+
+std::string ProgressStores::notice() const {
+  return db_.saveProblem().empty() ? std::string() : "progress cannot be saved: " + db_.saveProblem();
+}
 
 PreferenceStore& Services::Preferences() { return Engine::Current().Module<ProgressStores>().preferences(); }
 SaveFile& Services::Saves() { return Engine::Current().Module<ProgressStores>().saveFile(); }
 bool Services::Flush() { return Engine::Current().Module<ProgressStores>().Flush(); }
+bool Services::FinalFlush() { return Engine::Current().Module<ProgressStores>().Flush(true); }
 
 }  // namespace Platform

@@ -35,8 +35,14 @@ class ProgressStores : public EngineModule {
   SaveFile& saveFile();
   ProgressDatabase& database() { return db_; }
 
-  // Commits pending preference writes. Call on pause and on quit.
-  bool Flush();
+  // Commits pending preference writes. Call on pause and on quit. While
+  // the file cannot be written, also tries to write the memory copy back
+  // (at most every few seconds unless `final`, as at quit).
+  bool Flush(bool final = false);
+
+  // "progress cannot be saved: <reason>" while the stores are in memory
+  // because the file cannot be written; empty otherwise. Shown in the window.
+  std::string notice() const;
 
  private:
   void EnsureOpen();
@@ -52,6 +58,8 @@ struct Services {
   static PreferenceStore& Preferences();
   static Platform::SaveFile& Saves();
   static bool Flush();
+  // The last flush of a run: also the last try to write a memory copy back.
+  static bool FinalFlush();
 };
 
 }  // namespace Platform

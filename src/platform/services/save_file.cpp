@@ -97,16 +97,16 @@ nlohmann::json ToJsonValue(const SaveValue& v) {
 
 bool SaveFile::Save(std::string_view key, const SaveValue& value, std::string_view file) {
   if (db_.readOnly()) return false;
-  SqlStatement* s = db_.Cached(kSaveUpsert);
-  if (!s) {
-    db_.Fail("cannot save \"" + std::string(key) + "\"");
-    return false;
-  }
-  StatementScope scope(*s);
-  s->BindText(1, file);
-  s->BindText(2, key);
-  Bind(*s, value);
-  if (s->Step() == SQLITE_DONE) return true;
+  const bool saved = db_.Write([&] {
+    SqlStatement* s = db_.Cached(kSaveUpsert);
+    if (!s) return false;
+    StatementScope scope(*s);
+    s->BindText(1, file);
+    s->BindText(2, key);
+    Bind(*s, value);
+    return s->Step() == SQLITE_DONE;
+  });
+  if (saved) return true;
   db_.Fail("cannot save \"" + std::string(key) + "\" in " + std::string(file));
   return false;
 }
@@ -140,12 +140,15 @@ bool SaveFile::FileExists(std::string_view file) const {
 
 bool SaveFile::Write(const char* sql, std::string_view what, std::string_view key, std::string_view file) {
   if (db_.readOnly()) return false;
-  SqlStatement* s = db_.Cached(sql);
-  if (!s) return false;
-  StatementScope scope(*s);
-  s->BindText(1, file);
-  if (sql == kDeleteKey) s->BindText(2, key);
-  if (s->Step() == SQLITE_DONE) return true;
+  const bool written = db_.Write([&] {
+    SqlStatement* s = db_.Cached(sql);
+    if (!s) return false;
+    StatementScope scope(*s);
+    s->BindText(1, file);
+    if (sql == kDeleteKey) s->BindText(2, key);
+    return s->Step() == SQLITE_DONE;
+  });
+  if (written) return true;
   db_.Fail(std::string(what) + " " + std::string(file));
   return false;
 }

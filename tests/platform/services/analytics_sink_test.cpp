@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/attribution_events.h"
+#include "platform/services/file_size_limit.h"
 #include "platform/services/main_analytics.h"
 #include "platform/services/second_analytics.h"
 #include "platform/services/social_events.h"
@@ -117,6 +118,37 @@ TEST_F(AnalyticsSinkTest, BadTextDoesNotBreakTheLine) {
   auto lines = Lines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0]["event"], "x");
+}
+
+// A disk that fills up in the middle of a line: the half line is taken back
+// out, the event waits, and once the disk takes writes again it is written.
+TEST_F(AnalyticsSinkTest, FullDiskNeverLeavesHalfALine) {
+  const auto file = dir.path() / "analytics.jsonl";
+  MainAnalytics().LevelStarted(1);
+  {
+    Testing::FileSizeLimit full(std::filesystem::file_size(file) + 20);
+    ASSERT_TRUE(full.ok());
+    MainAnalytics().LevelStarted(2);
+    MainAnalytics().LevelStarted(3);
+    EXPECT_EQ(sink().linesPending(), 2u);
+    EXPECT_EQ(Lines().size(), 1u);  // every line on disk parses
+  }
+  MainAnalytics().LevelStarted(4);
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 4u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[static_cast<size_t>(i)]["level"], i + 1);
+  EXPECT_EQ(sink().linesPending(), 0u);
+}
+
+TEST_F(AnalyticsSinkTest, ACutOffLineOfAnOlderRunIsRemovedAtOpen) {
+  MainAnalytics().LevelStarted(1);
+  sink().Close();
+  std::ofstream(dir.path() / "analytics.jsonl", std::ios::app) << "{\"t\": 3.5, \"serv";
+  ASSERT_TRUE(sink().Open(dir.path()));
+  MainAnalytics().LevelStarted(2);
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1]["level"], 2);
 }
 
 TEST(AnalyticsSink, UnopenedSinkDropsEvents) {

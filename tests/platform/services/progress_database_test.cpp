@@ -8,6 +8,7 @@
 #include "platform/services/preference_store.h"
 #include "platform/services/progress_stores.h"
 #include "platform/services/save_file.h"
+#include "platform/services/file_size_limit.h"
 #include "platform/services/temp_data_dir.h"
 
 namespace Platform {
@@ -211,6 +212,73 @@ TEST(ProgressStores, ServicesReachTheStoresOfTheCurrentEngine) {
   engine.Module<ProgressStores>().Open(DataDirectory::At(dir.path() / "nested"));
   EXPECT_EQ(Services::Preferences().GetInt("DisplayingLevel", 1), 3);
   EXPECT_EQ(Services::Saves().Load("customerCount", 0), 7);
+}
+
+// What a separate reader sees in the file on disk.
+struct OnDisk {
+  explicit OnDisk(const std::filesystem::path& file) { EXPECT_TRUE(db.Open(file, DatabaseMode::ReadOnly)) << db.lastError(); }
+  ProgressDatabase db;
+};
+
+// The disk fills up mid-run: the game plays on in memory, says so, loses
+// no write, leaves the file as it was, and writes everything once it can.
+TEST(ProgressStores, FullDiskMidRunPlaysOnInMemoryAndWritesBackLater) {
+  TempDataDir dir;
+  Engine engine;
+  ProgressStores& stores = engine.Module<ProgressStores>();
+  ASSERT_TRUE(stores.Open(DataDirectory::At(dir.path())));
+  stores.preferences().SetInt("money", 5);
+  ASSERT_TRUE(stores.Flush());
+  EXPECT_EQ(stores.notice(), "");
+  {
+    Testing::FileSizeLimit full(std::filesystem::file_size(dir.path() / "progress.db-wal") + 100);
+    ASSERT_TRUE(full.ok());
+    Log::Clear();
+    stores.preferences().SetInt("money", 9);
+    stores.preferences().SetString("notes", std::string(20000, 'n'));
+    EXPECT_TRUE(stores.Flush(true));  // kept, in memory
+    EXPECT_EQ(stores.notice().rfind("progress cannot be saved: ", 0), 0u) << stores.notice();
+    EXPECT_TRUE(LoggedWarningContaining("progress cannot be saved"));
+    EXPECT_TRUE(stores.saveFile().Save("tutorialStep", 3));
+    EXPECT_FALSE(stores.preferences().hasUnsavedChanges());
+    EXPECT_EQ(stores.preferences().GetInt("money"), 9);
+    EXPECT_EQ(stores.saveFile().Load("tutorialStep", 0), 3);
+    stores.Flush(true);  // still full: nothing changes on disk
+    full.Lift();          // room again, but nothing written until the next try
+    OnDisk disk(dir.db());
+    EXPECT_EQ(PreferenceStore(disk.db).GetInt("money"), 5);
+    EXPECT_FALSE(SaveFile(disk.db).KeyExists("tutorialStep"));
+  }
+  EXPECT_TRUE(stores.Flush(true));
+  EXPECT_EQ(stores.notice(), "");
+  EXPECT_FALSE(stores.database().inMemory());
+  stores.preferences().SetInt("money", 11);  // and on the file from now on
+  EXPECT_TRUE(stores.Flush());
+  OnDisk disk(dir.db());
+  EXPECT_EQ(PreferenceStore(disk.db).GetInt("money"), 11);
+  EXPECT_EQ(PreferenceStore(disk.db).GetString("notes").size(), 20000u);
+  EXPECT_EQ(SaveFile(disk.db).Load("tutorialStep", 0), 3);
+  EXPECT_TRUE(BrokenCopies(dir.path()).empty());
+}
+
+// A disk already full at start: a fresh game goes on in memory and is
+// written once there is room.
+TEST(ProgressStores, FullDiskAtStartSaysSoAndSavesOnceThereIsRoom) {
+  TempDataDir dir;
+  Engine engine;
+  ProgressStores& stores = engine.Module<ProgressStores>();
+  {
+    Testing::FileSizeLimit full(0);
+    ASSERT_TRUE(full.ok());
+    EXPECT_FALSE(stores.Open(DataDirectory::At(dir.path())));
+    EXPECT_NE(stores.notice(), "");
+    stores.preferences().SetInt("money", 7);
+    EXPECT_TRUE(stores.Flush(true));
+  }
+  EXPECT_TRUE(stores.Flush(true));
+  EXPECT_EQ(stores.notice(), "");
+  OnDisk disk(dir.db());
+  EXPECT_EQ(PreferenceStore(disk.db).GetInt("money"), 7);
 }
 
 TEST(DataDirectory, FollowsXdgDataHome) {

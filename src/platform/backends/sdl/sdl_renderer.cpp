@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "platform/backends/sdl/ad_card.h"
+#include "platform/backends/sdl/save_notice.h"
+#include "platform/services/progress_stores.h"
 #include "platform/backends/sdl/draw_colors.h"
 #include "platform/backends/sdl/world_labels.h"
 #include "platform/core/engine.h"
@@ -71,6 +73,8 @@ void SdlRenderer::Draw(const RenderList& list) {
   if (Engine::HasCurrent()) {
     painter_.Paint(dl, map);
     if (const AdNetwork* ads = Engine::Current().FindModule<AdNetwork>()) AdCard::Paint(dl, imgui_, *ads, g);
+    if (const ProgressStores* stores = Engine::Current().FindModule<ProgressStores>())
+      SaveNotice::Paint(dl, imgui_, stores->notice(), g);
   }
   dl->PopClipRect();
   imgui_.EndFrame(frame_);
