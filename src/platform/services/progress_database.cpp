@@ -101,6 +101,10 @@ int64_t TableCount(sqlite3* db) {
   return n;
 }
 
+// A lock that did not clear within the busy timeout: another game runs on
+// the same data directory.
+bool HeldByAnother(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
+
 constexpr const char* kEmptyBesideLog = "the file is empty beside a write-ahead log that holds commits";
 
 }  // namespace
@@ -112,9 +116,10 @@ bool ProgressDatabase::Write(const std::function<bool()>& attempt) {
   if (attempt()) return true;
   if (!db_) return false;
   const std::string reason = sqlite3_errmsg(db_);
+  const int code = sqlite3_errcode(db_);
   Rollback();
   if (inMemory_ || readOnly_) return false;
-  PlayInMemory(reason);
+  PlayInMemory(reason, !HeldByAnother(code));
   if (attempt()) return true;
   Rollback();
   return false;
@@ -146,7 +151,7 @@ bool ProgressDatabase::CopyFileInto(sqlite3* memory, bool& complete) {
   return copied;
 }
 
-void ProgressDatabase::PlayInMemory(const std::string& reason) {
+void ProgressDatabase::PlayInMemory(const std::string& reason, bool mayWriteBack) {
   sqlite3* memory = nullptr;
   sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   bool complete = false;
@@ -158,6 +163,9 @@ void ProgressDatabase::PlayInMemory(const std::string& reason) {
   if (!copied || TableCount(db_) == 0) {
     if (!Exec(kCreateSchema)) Log::Error("progress database: cannot create the in-memory store");
   }
+  // Another game holding the file goes on saving to it: a copy written back
+  // after it quits would overwrite what it saved.
+  if (!mayWriteBack) complete = false;
   canWriteBack_ = complete;
   saveProblem_ = reason;
   Log::Error("progress cannot be saved: " + reason + " (" + file_.string() + "); " +
@@ -174,7 +182,7 @@ bool ProgressDatabase::RetrySaving(bool force) {
   sqlite3* disk = nullptr;
   const bool ok = sqlite3_open_v2(file_.c_str(), &disk, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
                       SQLITE_OK &&
-                  sqlite3_db_readonly(disk, "main") == 0 && sqlite3_busy_timeout(disk, kBusyTimeoutMs) == SQLITE_OK &&
+                  sqlite3_db_readonly(disk, "main") == 0 && sqlite3_busy_timeout(disk, kRetryBusyMs) == SQLITE_OK &&
                   sqlite3_exec(disk, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
                   sqlite3_exec(disk, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
                   Backup(db_, disk);
@@ -215,6 +223,7 @@ bool ProgressDatabase::Open(const std::filesystem::path& file, DatabaseMode mode
   Close();
   movedAside_.clear();
   lastError_.clear();
+  lastCode_ = 0;
   saveProblem_.clear();
   canWriteBack_ = false;
   file_ = file;
@@ -274,8 +283,9 @@ bool ProgressDatabase::Open(const std::filesystem::path& file, DatabaseMode mode
     return true;
   }
   const std::string reason = lastError_;
+  const bool held = HeldByAnother(lastCode_) || HeldByAnother(db_ ? sqlite3_errcode(db_) : 0);
   Close();
-  PlayInMemory(reason);
+  PlayInMemory(reason, !held);
   lastError_ = reason;
   return false;
 }

@@ -76,6 +76,8 @@ class ProgressDatabase {
   // unless forced (at quit).
   bool RetrySaving(bool force = false);
   static constexpr double kRetrySeconds = 5;
+  // A try waits this long for a lock at most: it runs between frames.
+  static constexpr int kRetryBusyMs = 50;
 
   bool isOpen() const { return db_ != nullptr; }
   bool readOnly() const { return readOnly_; }
@@ -107,7 +109,7 @@ class ProgressDatabase {
   bool QueryText(const char* sql, std::string& out);
   bool QueryInt(const char* sql, int64_t& out);
   void MoveAside(const std::filesystem::path& file);
-  void PlayInMemory(const std::string& reason);
+  void PlayInMemory(const std::string& reason, bool mayWriteBack);
   bool CopyFileInto(sqlite3* memory, bool& complete);
   void StartCheckpointer(const std::filesystem::path& file);
 

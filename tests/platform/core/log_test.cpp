@@ -12,15 +12,17 @@ namespace {
 
 using Testing::ReadBytes;
 using Testing::TempDataDir;
+// Spelled out: in a unity batch, the lifecycle tests bring a Testing::Log.
+using EngineLog = ::Platform::Log;
 
 TEST(Log, FileKeepsEveryLevelAndRotatesAtOpen) {
   TempDataDir dir;
   const auto file = dir.path() / "log.txt";
   std::ofstream(file) << "an older run\n";
-  ASSERT_TRUE(Log::OpenFile(file));
-  Log::Info("sound off: no device");
-  Log::Error("progress cannot be saved: disk full");
-  Log::CloseFile();
+  ASSERT_TRUE(EngineLog::OpenFile(file));
+  EngineLog::Info("sound off: no device");
+  EngineLog::Error("progress cannot be saved: disk full");
+  EngineLog::CloseFile();
 
   const std::string text = ReadBytes(file);
   EXPECT_NE(text.find("[info] sound off: no device"), std::string::npos) << text;
@@ -31,29 +33,29 @@ TEST(Log, FileKeepsEveryLevelAndRotatesAtOpen) {
 TEST(Log, FileRotatesWhenFullAndKeepsAFewOldOnes) {
   TempDataDir dir;
   const auto file = dir.path() / "log.txt";
-  ASSERT_TRUE(Log::OpenFile(file));
-  const std::string line(Log::kMaxLineBytes, 'x');
-  for (uint64_t written = 0; written < Log::kFileLimitBytes * (Log::kKeptFiles + 1); written += line.size())
-    Log::Info(line);
-  Log::CloseFile();
-  for (int n = 1; n < Log::kKeptFiles; ++n)
+  ASSERT_TRUE(EngineLog::OpenFile(file));
+  const std::string line(EngineLog::kMaxLineBytes, 'x');
+  for (uint64_t written = 0; written < EngineLog::kFileLimitBytes * (EngineLog::kKeptFiles + 1); written += line.size())
+    EngineLog::Info(line);
+  EngineLog::CloseFile();
+  for (int n = 1; n < EngineLog::kKeptFiles; ++n)
     EXPECT_TRUE(std::filesystem::exists(dir.path() / ("log." + std::to_string(n) + ".txt"))) << n;
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / ("log." + std::to_string(Log::kKeptFiles) + ".txt")));
-  EXPECT_LE(std::filesystem::file_size(file), Log::kFileLimitBytes + 2 * Log::kMaxLineBytes);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / ("log." + std::to_string(EngineLog::kKeptFiles) + ".txt")));
+  EXPECT_LE(std::filesystem::file_size(file), EngineLog::kFileLimitBytes + 2 * EngineLog::kMaxLineBytes);
 }
 
 TEST(Log, UnwritableFileSaysWhy) {
   std::string error;
-  EXPECT_FALSE(Log::OpenFile("/nonexistent/dir/log.txt", &error));
+  EXPECT_FALSE(EngineLog::OpenFile("/nonexistent/dir/log.txt", &error));
   EXPECT_NE(error.find("/nonexistent/dir/log.txt"), std::string::npos) << error;
-  Log::Info("still logged in memory");
-  EXPECT_EQ(Log::Recent().back().text, "still logged in memory");
+  EngineLog::Info("still logged in memory");
+  EXPECT_EQ(EngineLog::Recent().back().text, "still logged in memory");
 }
 
 TEST(Log, LongLinesAreCut) {
-  Log::Warning(std::string(1 << 20, 'y'));
-  const std::string& kept = Log::Recent().back().text;
-  EXPECT_LT(kept.size(), Log::kMaxLineBytes + 40);
+  EngineLog::Warning(std::string(1 << 20, 'y'));
+  const std::string& kept = EngineLog::Recent().back().text;
+  EXPECT_LT(kept.size(), EngineLog::kMaxLineBytes + 40);
   EXPECT_NE(kept.find("more bytes"), std::string::npos);
 }
 

@@ -281,6 +281,34 @@ TEST(ProgressStores, FullDiskAtStartSaysSoAndSavesOnceThereIsRoom) {
   EXPECT_EQ(PreferenceStore(disk.db).GetInt("money"), 7);
 }
 
+// Two games on one data directory: the one that cannot get the lock plays
+// on in memory and never writes its copy over what the other saved.
+TEST(ProgressStores, AFileHeldByAnotherGameIsNeverOverwritten) {
+  TempDataDir dir;
+  ProgressDatabase first;
+  ASSERT_TRUE(first.Open(dir.db(), DatabaseMode::ReadWrite));
+  PreferenceStore firstPrefs(first);
+  firstPrefs.SetInt("money", 5);
+  ASSERT_TRUE(firstPrefs.Save());
+  ASSERT_TRUE(first.Begin());  // holds the write lock past the busy timeout
+
+  Engine engine;
+  ProgressStores& second = engine.Module<ProgressStores>();
+  second.Open(DataDirectory::At(dir.path()));
+  second.preferences().SetInt("money", 9);
+  EXPECT_TRUE(second.Flush());
+  EXPECT_NE(second.notice(), "");
+  first.Rollback();
+  firstPrefs.SetInt("money", 6);
+  ASSERT_TRUE(firstPrefs.Save());
+  first.Close();
+
+  EXPECT_TRUE(second.Flush(true));
+  EXPECT_NE(second.notice(), "");  // still in memory: the file is the other game's
+  OnDisk disk(dir.db());
+  EXPECT_EQ(PreferenceStore(disk.db).GetInt("money"), 6);
+}
+
 TEST(DataDirectory, FollowsXdgDataHome) {
   const char* old = std::getenv("XDG_DATA_HOME");
   const std::string saved = old ? old : "";
