@@ -24,7 +24,7 @@ class Component : public Object {
   ~Component() override = default;
 
   GameObject* gameObject() const { return gameObject_; }
-  Transform* transform() const;
+  Transform* transform() const { return transform_; }
   const std::string& name() const;
 
   bool enabled() const { return enabled_; }
@@ -112,16 +112,19 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class DelayedCalls;
   const std::function<void()>* FindMethod(std::string_view name) const;
   static uint32_t NewTypeId();
 
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // its object's, kept to spare a call on every use
   bool enabled_ = true;
   bool awoken_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyQueued_ = false;
+  bool everInvoked_ = false;  // a delayed call was ever scheduled for it
   int executionOrder_ = 0;
   uint8_t frameHooks_ = 0;
   uint64_t sequence_ = 0;

@@ -39,6 +39,9 @@ class Scene {
                           Transform* parent = nullptr);
 
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  // Grows whenever an object moves from one scene to another: look-ups that
+  // keep what they found in scene order know the order may have changed.
+  static uint64_t moves() { return moves_; }
   std::vector<GameObject*> GetRootGameObjects() const;
 
   GameObject* FindByName(std::string_view name, bool includeInactive = false) const;
@@ -72,13 +75,18 @@ class Scene {
   void Adopt(std::unique_ptr<GameObject> go);
   // Destroyed objects stay in the list (skipped by every look-up) until the
   // end of the frame moves them all out in one pass.
-  void MarkHoldsDead() { holdsDead_ = true; }
+  void MarkHoldsDead() {
+    holdsDead_ = true;
+    ++dead_;
+  }
   void TakeDead(std::vector<std::unique_ptr<GameObject>>& grave);
 
+  inline static uint64_t moves_ = 0;
   std::string name_;
   int buildIndex_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   bool holdsDead_ = false;
+  size_t dead_ = 0;  // marked since the last pass: the pass stops once it met them all
   bool unloading_ = false;
 };
 
