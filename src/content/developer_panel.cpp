@@ -281,7 +281,7 @@ Editor::EditorHome* BuildHome(GameObject* root, Editor::EditorPanel* panel, cons
   constexpr View kViews[] = {{"GAME", "game"}, {"CAMERA", "camera"}, {"DEVICE", "device"}, {"LOG", "log"}};
   float x = -375;
   for (int i = 0; i < 4; ++i) {
-    GameObject* view = MakeRect(box, kViews[i].title, {0.5f, 0.5f}, {0, -70}, {1000, 1360});
+    GameObject* view = MakeStretched(box, kViews[i].title);
     view->SetActive(false);
     home->views.push_back({kViews[i].title, view});
     Button(page, kViews[i].title, std::string("dev.page.") + kViews[i].name, {0.5f, 0.5f}, {x, 770}, {230, 100},
@@ -315,7 +315,7 @@ void BuildDeveloperPanel(Platform::Scene& scene, const CameraRig& rig) {
   auto* panel = root->AddComponent<Editor::EditorPanel>();
   panel->loginPage = BuildLogin(root);
   panel->homePage = BuildHome(root, panel, rig);
-  Button(root, "Close", "dev.close", {1.0f, 1.0f}, {-90, -90}, {120, 120}, Palette::kButtonOrange, "X", panel,
+  Button(root, "Close", "dev.close", {0.5f, 0.0f}, {0, 80}, {360, 110}, Palette::kButtonOrange, "CLOSE", panel,
          [](Editor::EditorPanel& p) { p.CloseButtonTapped(); });
   root->SetActive(false);
   menu->editorPanel = panel;

@@ -8,17 +8,6 @@
 
 namespace Platform {
 
-namespace {
-const char* Mark(LogLevel level) {
-  switch (level) {
-    case LogLevel::Info: return "";
-    case LogLevel::Warning: return "[warning] ";
-    case LogLevel::Error: return "[error] ";
-  }
-  return "";
-}
-}  // namespace
-
 void LogConsole::ShowWindow() {
   shown_ = true;
   if (window) window->SetActive(true);
@@ -44,7 +33,12 @@ void LogConsole::Redraw() {
   out.clear();
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) out.push_back('\n');
-    out += Mark(lines[i].level);
+    // Plain lines are the most; only warnings and errors carry their level.
+    if (lines[i].level != LogLevel::Info) {
+      out.push_back('[');
+      out += Log::LevelName(lines[i].level);
+      out += "] ";
+    }
     out += lines[i].text;
   }
 }
