@@ -10,6 +10,7 @@
 #include "devpanel/editor_input_field.h"
 #include "devpanel/editor_panel.h"
 #include "devpanel/editor_profiler.h"
+#include "devpanel/page_tab.h"
 #include "devpanel/range_input_field.h"
 #include "devpanel/saved_camera_offsets.h"
 #include "platform/core/scene.h"
@@ -31,32 +32,32 @@ using Platform::UI::RectTransform;
 using Platform::UI::Text;
 using Platform::UI::TextAnchor;
 
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.75f};
-constexpr Color kWrong{0.90f, 0.20f, 0.20f, 0.55f};
-constexpr int kBodySize = 40;
+constexpr Color kEditorDim{0.0f, 0.0f, 0.0f, 0.75f};
+constexpr Color kWrongEntry{0.90f, 0.20f, 0.20f, 0.55f};
+constexpr int kEditorTextSize = 40;
 // The camera page's tuning ranges.
-constexpr float kDefaultStep = 0.1f;
-constexpr float kMaxStep = 2.0f;
-constexpr float kDefaultSmoothing = 4.0f;
-constexpr float kMaxSmoothing = 20.0f;
+constexpr float kDefaultOffsetStep = 0.1f;
+constexpr float kMaxOffsetStep = 2.0f;
+constexpr float kDefaultCameraSmoothing = 4.0f;
+constexpr float kMaxCameraSmoothing = 20.0f;
 
 // A button whose click reaches `action` on `component` while it lives.
 template <class T, class F>
-GameObject* Button(GameObject* parent, const char* objectName, std::string automationName, Vector2 anchor, Vector2 pos,
+GameObject* EditorControl(GameObject* parent, const char* objectName, std::string automationName, Vector2 anchor, Vector2 pos,
                    Vector2 size, Color colour, std::string label, T* component, F action) {
   GameObject* go = MakeRect(parent, objectName, anchor, pos, size);
   ButtonTo(go, std::move(automationName), colour, std::move(label), component, action);
   return go;
 }
 
-Text* Label(GameObject* parent, const char* name, Vector2 anchor, Vector2 pos, Vector2 size, std::string text,
-            int fontSize = kBodySize, Color colour = Palette::kTextLight, TextAnchor align = TextAnchor::MiddleLeft) {
+Text* EditorLabel(GameObject* parent, const char* name, Vector2 anchor, Vector2 pos, Vector2 size, std::string text,
+            int fontSize = kEditorTextSize, Color colour = Palette::kTextLight, TextAnchor align = TextAnchor::MiddleLeft) {
   return AddText(MakeRect(parent, name, anchor, pos, size), std::move(text), fontSize, colour, align, false);
 }
 
-Text* NamedLabel(GameObject* parent, const char* name, std::string automationName, Vector2 anchor, Vector2 pos,
-                 Vector2 size, int fontSize = kBodySize, TextAnchor align = TextAnchor::MiddleLeft) {
-  Text* text = Label(parent, name, anchor, pos, size, "", fontSize, Palette::kTextLight, align);
+Text* NamedEditorLabel(GameObject* parent, const char* name, std::string automationName, Vector2 anchor, Vector2 pos,
+                 Vector2 size, int fontSize = kEditorTextSize, TextAnchor align = TextAnchor::MiddleLeft) {
+  Text* text = EditorLabel(parent, name, anchor, pos, size, "", fontSize, Palette::kTextLight, align);
   text->gameObject()->GetComponent<RectTransform>()->automationName = std::move(automationName);
   return text;
 }
@@ -69,14 +70,14 @@ Editor::EditorLogin* BuildLogin(GameObject* root) {
   if (const auto* settings = TovmarGame::Settings::DeveloperSettings::Current()) login->password = settings->password;
   GameObject* box = MakeRect(page, "Box", {0.5f, 0.5f}, {0, -40}, {720, 1180});
   AddImage(box, Palette::kBackdrop, true);
-  Label(box, "Title", {0.5f, 1.0f}, {0, -80}, {640, 90}, "DEVELOPER", 60, Palette::kMint, TextAnchor::MiddleCenter);
+  EditorLabel(box, "Title", {0.5f, 1.0f}, {0, -80}, {640, 90}, "DEVELOPER", 60, Palette::kMint, TextAnchor::MiddleCenter);
 
   GameObject* entry = MakeRect(box, "Entry", {0.5f, 1.0f}, {0, -200}, {600, 110});
   AddImage(entry, Palette::kPanelDark);
-  login->virtualPassword = NamedLabel(entry, "Stars", "dev.entry", {0.5f, 0.5f}, {0, 0}, {580, 100}, 64,
+  login->virtualPassword = NamedEditorLabel(entry, "Stars", "dev.entry", {0.5f, 0.5f}, {0, 0}, {580, 100}, 64,
                                       TextAnchor::MiddleCenter);
   GameObject* wrong = MakeStretched(entry, "WrongEffect");
-  AddImage(wrong, kWrong);
+  AddImage(wrong, kWrongEntry);
   wrong->SetActive(false);
   login->wrongEffect = wrong;
 
@@ -89,12 +90,12 @@ Editor::EditorLogin* BuildLogin(GameObject* root) {
     const int column = digit == 0 ? 1 : (digit - 1) % 3;
     const int row = digit == 0 ? 3 : (digit - 1) / 3;
     const std::string d = std::to_string(digit);
-    Button(box, ("Key" + d).c_str(), "dev.key." + d, {0.5f, 0.5f}, keyAt(column, row), {kKey, kKey},
+    EditorControl(box, ("Key" + d).c_str(), "dev.key." + d, {0.5f, 0.5f}, keyAt(column, row), {kKey, kKey},
            Palette::kButtonBlue, d, login, [digit](Editor::EditorLogin& l) { l.OnPressedKey(digit); });
   }
-  Button(box, "Remove", "dev.remove", {0.5f, 0.5f}, keyAt(0, 3), {kKey, kKey}, Palette::kButtonOrange, "DEL", login,
+  EditorControl(box, "Remove", "dev.remove", {0.5f, 0.5f}, keyAt(0, 3), {kKey, kKey}, Palette::kButtonOrange, "DEL", login,
          [](Editor::EditorLogin& l) { l.OnRemoveButton(); });
-  Button(box, "Ok", "dev.ok", {0.5f, 0.5f}, keyAt(2, 3), {kKey, kKey}, Palette::kButtonGreen, "OK", login,
+  EditorControl(box, "Ok", "dev.ok", {0.5f, 0.5f}, keyAt(2, 3), {kKey, kKey}, Palette::kButtonGreen, "OK", login,
          [](Editor::EditorLogin& l) { l.OnOkayButton(); });
   return login;
 }
@@ -103,19 +104,19 @@ Editor::EditorLogin* BuildLogin(GameObject* root) {
 
 Editor::EditorGameSettings* BuildGameView(GameObject* view, Editor::EditorPanel* panel) {
   auto* game = view->AddComponent<Editor::EditorGameSettings>();
-  Label(view, "Title", {0.5f, 1.0f}, {0, -60}, {900, 80}, "LOAD A LEVEL", 48, Palette::kMint, TextAnchor::MiddleCenter);
+  EditorLabel(view, "Title", {0.5f, 1.0f}, {0, -60}, {900, 80}, "LOAD A LEVEL", 48, Palette::kMint, TextAnchor::MiddleCenter);
   GameObject* box = MakeRect(view, "Levels", {0.5f, 1.0f}, {0, -190}, {620, 110});
   box->GetComponent<RectTransform>()->automationName = "dev.level";
   AddImage(box, Palette::kPanelDark, true);
   auto* dropdown = box->AddComponent<Platform::UI::Dropdown>();
-  dropdown->captionText = Label(box, "Caption", {0.5f, 0.5f}, {0, 0}, {580, 100}, "", kBodySize, Palette::kTextLight,
+  dropdown->captionText = EditorLabel(box, "Caption", {0.5f, 0.5f}, {0, 0}, {580, 100}, "", kEditorTextSize, Palette::kTextLight,
                                 TextAnchor::MiddleCenter);
   game->levelsDropdown = dropdown;
-  Button(view, "Previous", "dev.level.prev", {0.5f, 1.0f}, {-400, -190}, {110, 110}, Palette::kButtonBlue, "<",
+  EditorControl(view, "Previous", "dev.level.prev", {0.5f, 1.0f}, {-400, -190}, {110, 110}, Palette::kButtonBlue, "<",
          dropdown, [](Platform::UI::Dropdown& d) { d.SetValue(d.value() - 1); });
-  Button(view, "Next", "dev.level.next", {0.5f, 1.0f}, {400, -190}, {110, 110}, Palette::kButtonBlue, ">", dropdown,
+  EditorControl(view, "Next", "dev.level.next", {0.5f, 1.0f}, {400, -190}, {110, 110}, Palette::kButtonBlue, ">", dropdown,
          [](Platform::UI::Dropdown& d) { d.SetValue(d.value() + 1); });
-  Button(view, "Load", "dev.level.load", {0.5f, 1.0f}, {0, -340}, {420, 120}, Palette::kButtonGreen, "LOAD", panel,
+  EditorControl(view, "Load", "dev.level.load", {0.5f, 1.0f}, {0, -340}, {420, 120}, Palette::kButtonGreen, "LOAD", panel,
          [](Editor::EditorPanel& p) { p.LoadLevelButtonTapped(); });
   return game;
 }
@@ -126,16 +127,16 @@ void BuildOffsetRow(GameObject* view, Editor::CameraSettings* settings, int inde
   static constexpr const char* kAxes[] = {"x", "y", "z"};
   const std::string axis = kAxes[index];
   GameObject* row = MakeRect(view, ("Offset" + axis).c_str(), {0.5f, 1.0f}, {0, y}, {900, 110});
-  Label(row, "Axis", {0.0f, 0.5f}, {60, 0}, {120, 100}, axis, 48, Palette::kGold);
+  EditorLabel(row, "Axis", {0.0f, 0.5f}, {60, 0}, {120, 100}, axis, 48, Palette::kGold);
   Editor::Offset offset;
   offset.offsetName = axis;
-  offset.text = NamedLabel(row, "Value", "dev.offset." + axis, {0.5f, 0.5f}, {0, 0}, {300, 100}, 48,
+  offset.text = NamedEditorLabel(row, "Value", "dev.offset." + axis, {0.5f, 0.5f}, {0, 0}, {300, 100}, 48,
                            TextAnchor::MiddleCenter);
   offset.text->text = "0";
   settings->offsets.push_back(offset);
-  Button(row, "Minus", "dev.offset." + axis + ".minus", {0.5f, 0.5f}, {-260, 0}, {120, 100}, Palette::kButtonOrange,
+  EditorControl(row, "Minus", "dev.offset." + axis + ".minus", {0.5f, 0.5f}, {-260, 0}, {120, 100}, Palette::kButtonOrange,
          "-", settings, [index](Editor::CameraSettings& s) { s.OnOffsetDecrease(index); });
-  Button(row, "Plus", "dev.offset." + axis + ".plus", {0.5f, 0.5f}, {260, 0}, {120, 100}, Palette::kButtonGreen, "+",
+  EditorControl(row, "Plus", "dev.offset." + axis + ".plus", {0.5f, 0.5f}, {260, 0}, {120, 100}, Palette::kButtonGreen, "+",
          settings, [index](Editor::CameraSettings& s) { s.OnOffsetIncrease(index); });
 }
 
@@ -145,15 +146,15 @@ void BuildStepField(GameObject* view, Editor::CameraSettings* settings, float y)
   auto* field = row->AddComponent<Editor::EditorInputField>();
   field->title = "STEP";
   field->value = settings->rateOfChange;
-  field->changeRatio = kDefaultStep;
-  field->minValue = kDefaultStep;
-  field->maxValue = kMaxStep;
-  field->titleTxtMesh = Label(row, "Title", {0.0f, 0.5f}, {130, 0}, {240, 100}, "", kBodySize);
-  field->valueTxtMesh = NamedLabel(row, "Value", "dev.step", {0.5f, 0.5f}, {60, 0}, {200, 100}, 44,
+  field->changeRatio = kDefaultOffsetStep;
+  field->minValue = kDefaultOffsetStep;
+  field->maxValue = kMaxOffsetStep;
+  field->titleTxtMesh = EditorLabel(row, "Title", {0.0f, 0.5f}, {130, 0}, {240, 100}, "", kEditorTextSize);
+  field->valueTxtMesh = NamedEditorLabel(row, "Value", "dev.step", {0.5f, 0.5f}, {60, 0}, {200, 100}, 44,
                                    TextAnchor::MiddleCenter);
-  Button(row, "Minus", "dev.step.minus", {0.5f, 0.5f}, {-120, 0}, {110, 100}, Palette::kButtonOrange, "-", field,
+  EditorControl(row, "Minus", "dev.step.minus", {0.5f, 0.5f}, {-120, 0}, {110, 100}, Palette::kButtonOrange, "-", field,
          [](Editor::EditorInputField& f) { f.OnDecreaseButtonTapped0(); });
-  Button(row, "Plus", "dev.step.plus", {0.5f, 0.5f}, {240, 0}, {110, 100}, Palette::kButtonGreen, "+", field,
+  EditorControl(row, "Plus", "dev.step.plus", {0.5f, 0.5f}, {240, 0}, {110, 100}, Palette::kButtonGreen, "+", field,
          [](Editor::EditorInputField& f) { f.OnIncreaseButtonTapped0(); });
   Platform::Ref<Editor::CameraSettings> ref(settings);
   field->onValueChanged.AddListener([ref](float v) {
@@ -169,8 +170,8 @@ void BuildSmoothingField(GameObject* view, Editor::CameraSettings* settings, flo
   field->title = "SMOOTH";
   field->initialValue = settings->smootherSpeed;
   field->sliderMinValue = 0;
-  field->sliderMaxValue = kMaxSmoothing;
-  field->titleText = Label(row, "Title", {0.0f, 0.5f}, {130, 0}, {240, 100}, "", kBodySize);
+  field->sliderMaxValue = kMaxCameraSmoothing;
+  field->titleText = EditorLabel(row, "Title", {0.0f, 0.5f}, {130, 0}, {240, 100}, "", kEditorTextSize);
 
   GameObject* area = MakeRect(row, "Slider", {0.5f, 0.5f}, {-10, 0}, {260, 100});
   area->GetComponent<RectTransform>()->automationName = "dev.smoothing";
@@ -189,7 +190,7 @@ void BuildSmoothingField(GameObject* view, Editor::CameraSettings* settings, flo
   auto* input = textBox->AddComponent<Platform::UI::InputField>();
   input->contentType = Platform::UI::InputField::ContentType::DecimalNumber;
   input->characterLimit = 6;
-  input->textComponent = Label(textBox, "Value", {0.5f, 0.5f}, {0, 0}, {130, 100}, "", 40, Palette::kTextLight,
+  input->textComponent = EditorLabel(textBox, "Value", {0.5f, 0.5f}, {0, 0}, {130, 100}, "", 40, Palette::kTextLight,
                                TextAnchor::MiddleCenter);
   field->inputField = input;
 
@@ -207,10 +208,10 @@ void BuildSmoothingField(GameObject* view, Editor::CameraSettings* settings, flo
 // edited offset once the panel is closed and the game runs again.
 void BuildCameraView(GameObject* view, const CameraRig& rig) {
   auto* settings = view->scene()->CreateGameObject("CameraSettings")->AddComponent<Editor::CameraSettings>();
-  settings->rateOfChange = kDefaultStep;
-  settings->smootherSpeed = kDefaultSmoothing;
-  Label(view, "Title", {0.5f, 1.0f}, {0, -60}, {900, 80}, "CAMERA OFFSET", 48, Palette::kMint, TextAnchor::MiddleCenter);
-  settings->activeCameraText = NamedLabel(view, "Active", "dev.camera.name", {0.5f, 1.0f}, {0, -140}, {900, 70}, 40,
+  settings->rateOfChange = kDefaultOffsetStep;
+  settings->smootherSpeed = kDefaultCameraSmoothing;
+  EditorLabel(view, "Title", {0.5f, 1.0f}, {0, -60}, {900, 80}, "CAMERA OFFSET", 48, Palette::kMint, TextAnchor::MiddleCenter);
+  settings->activeCameraText = NamedEditorLabel(view, "Active", "dev.camera.name", {0.5f, 1.0f}, {0, -140}, {900, 70}, 40,
                                           TextAnchor::MiddleCenter);
   settings->activeCameraText->text = "choose a camera";
   float x = -230;
@@ -218,14 +219,14 @@ void BuildCameraView(GameObject* view, const CameraRig& rig) {
     if (!camera) continue;
     const std::string name = camera->gameObject()->name();
     Platform::Ref<Platform::VirtualCamera> target(camera);
-    Button(view, name.c_str(), "dev.camera." + name, {0.5f, 1.0f}, {x, -240}, {420, 100}, Palette::kButtonPurple, name,
+    EditorControl(view, name.c_str(), "dev.camera." + name, {0.5f, 1.0f}, {x, -240}, {420, 100}, Palette::kButtonPurple, name,
            settings, [target](Editor::CameraSettings& s) {
              if (target) s.SetVirtualCamera(target.get());
            });
     x += 460;
   }
   for (int i = 0; i < 3; ++i) BuildOffsetRow(view, settings, i, -370 - 130.0f * i);
-  Button(view, "Save", "dev.camera.save", {0.5f, 1.0f}, {0, -760}, {420, 110}, Palette::kButtonGreen, "SAVE", settings,
+  EditorControl(view, "Save", "dev.camera.save", {0.5f, 1.0f}, {0, -760}, {420, 110}, Palette::kButtonGreen, "SAVE", settings,
          [](Editor::CameraSettings& s) { s.SaveActiveCameraOffset(); });
   BuildStepField(view, settings, -900);
   BuildSmoothingField(view, settings, -1030);
@@ -235,7 +236,7 @@ void BuildCameraView(GameObject* view, const CameraRig& rig) {
 
 void BuildDeviceView(GameObject* view) {
   auto* profiler = view->AddComponent<Editor::EditorProfiler>();
-  Label(view, "Title", {0.5f, 1.0f}, {0, -60}, {900, 80}, "DEVICE", 48, Palette::kMint, TextAnchor::MiddleCenter);
+  EditorLabel(view, "Title", {0.5f, 1.0f}, {0, -60}, {900, 80}, "DEVICE", 48, Palette::kMint, TextAnchor::MiddleCenter);
   struct Row {
     const char* label;
     const char* name;
@@ -249,20 +250,20 @@ void BuildDeviceView(GameObject* view) {
                       {"FPS", "fps", &Editor::EditorProfiler::fpsText}};
   float y = -170;
   for (const Row& r : rows) {
-    Label(view, r.name, {0.5f, 1.0f}, {-260, y}, {360, 80}, r.label, kBodySize, Palette::kTextDim);
-    profiler->*r.text = NamedLabel(view, r.label, std::string("dev.device.") + r.name, {0.5f, 1.0f}, {180, y},
+    EditorLabel(view, r.name, {0.5f, 1.0f}, {-260, y}, {360, 80}, r.label, kEditorTextSize, Palette::kTextDim);
+    profiler->*r.text = NamedEditorLabel(view, r.label, std::string("dev.device.") + r.name, {0.5f, 1.0f}, {180, y},
                                    {520, 80});
     y -= 100;
   }
 }
 
 void BuildLogView(GameObject* view) {
-  Label(view, "Title", {0.5f, 1.0f}, {0, -60}, {900, 80}, "LOG", 48, Palette::kMint, TextAnchor::MiddleCenter);
+  EditorLabel(view, "Title", {0.5f, 1.0f}, {0, -60}, {900, 80}, "LOG", 48, Palette::kMint, TextAnchor::MiddleCenter);
   GameObject* window = MakeRect(view, "Console", {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -120}, {940, 1180});
   AddImage(window, Palette::kPanelDark);
   auto* console = window->AddComponent<Platform::LogConsole>();
   console->window = window;
-  console->output = NamedLabel(window, "Lines", "dev.log", {0.5f, 0.5f}, {0, 0}, {900, 1140}, 26,
+  console->output = NamedEditorLabel(window, "Lines", "dev.log", {0.5f, 0.5f}, {0, 0}, {900, 1140}, 26,
                                TextAnchor::UpperLeft);
   view->AddComponent<Editor::DebugWindow>()->debugManager = console;
 }
@@ -284,8 +285,15 @@ Editor::EditorHome* BuildHome(GameObject* root, Editor::EditorPanel* panel, cons
     GameObject* view = MakeStretched(box, kViews[i].title);
     view->SetActive(false);
     home->views.push_back({kViews[i].title, view});
-    Button(page, kViews[i].title, std::string("dev.page.") + kViews[i].name, {0.5f, 0.5f}, {x, 770}, {230, 100},
-           Palette::kButtonBlue, kViews[i].title, home, [i](Editor::EditorHome& h) { h.OnPageChange(i); });
+    GameObject* tab = EditorControl(page, kViews[i].title, std::string("dev.page.") + kViews[i].name, {0.5f, 0.5f},
+                             {x, 770}, {230, 100}, Palette::kButtonBlue, kViews[i].title, home,
+                             [i](Editor::EditorHome& h) { h.OnPageChange(i); });
+    auto* lit = tab->AddComponent<Editor::PageTab>();
+    lit->home = home;
+    lit->index = i;
+    lit->image = tab->GetComponent<Platform::UI::Image>();
+    lit->shownColor = Palette::kMint;
+    lit->hiddenColor = Palette::kButtonBlue;
     x += 250;
   }
   panel->gameSettings = BuildGameView(home->views[0].view.get(), panel);
@@ -311,11 +319,11 @@ void BuildDeveloperPanel(Platform::Scene& scene, const CameraRig& rig) {
   if (!menu || !canvas) return;
 
   GameObject* root = MakeStretched(canvas, "EditorPanel");
-  AddImage(root, kDim, true);  // nothing under the panel can be pressed
+  AddImage(root, kEditorDim, true);  // nothing under the panel can be pressed
   auto* panel = root->AddComponent<Editor::EditorPanel>();
   panel->loginPage = BuildLogin(root);
   panel->homePage = BuildHome(root, panel, rig);
-  Button(root, "Close", "dev.close", {0.5f, 0.0f}, {0, 80}, {360, 110}, Palette::kButtonOrange, "CLOSE", panel,
+  EditorControl(root, "Close", "dev.close", {0.5f, 0.0f}, {0, 80}, {360, 110}, Palette::kButtonOrange, "CLOSE", panel,
          [](Editor::EditorPanel& p) { p.CloseButtonTapped(); });
   root->SetActive(false);
   menu->editorPanel = panel;

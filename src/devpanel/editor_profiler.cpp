@@ -11,7 +11,7 @@
 namespace TovmarGame::Editor {
 
 namespace {
-void Write(const Platform::Ref<Platform::UI::Text>& text, const std::string& value) {
+void ShowIn(const Platform::Ref<Platform::UI::Text>& text, const std::string& value) {
   if (text) text->text = value;
 }
 }  // namespace
@@ -29,11 +29,11 @@ void EditorProfiler::OnEnable() {
   _graphicsMemorySize = std::to_string(device.graphicsMemorySize());
   const Platform::Scene* scene = Platform::Engine::Current().activeScene();
   _currentScene = scene ? scene->name() : std::string();
-  Write(deviceModelText, _deviceModel);
-  Write(deviceTypeText, _deviceType);
-  Write(deviceNameText, _deviceName);
-  Write(graphicsMemorySizeText, _graphicsMemorySize);
-  Write(currentSceneText, _currentScene);
+  ShowIn(deviceModelText, _deviceModel);
+  ShowIn(deviceTypeText, _deviceType);
+  ShowIn(deviceNameText, _deviceName);
+  ShowIn(graphicsMemorySizeText, _graphicsMemorySize);
+  ShowIn(currentSceneText, _currentScene);
 }
 
 // Written every frame into the text's own buffer: no allocation once it
