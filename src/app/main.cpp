@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/devpassword_command.h"
 #include "app/play_command.h"
 #include "app/shot_command.h"
 #include "app/sim_command.h"
@@ -10,6 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/core/speed_up.h"
 #include "platform/services/data_directory.h"
+#include "platform/services/password_digest.h"
 
 namespace {
 
@@ -110,6 +112,14 @@ int main(int argc, char** argv) {
   AddLogFlags(prefsCmd, logFlags);
   AddLogFlags(saveCmd, logFlags);
 
+  std::optional<std::filesystem::path> devSettings;
+  int devIterations = Platform::PasswordDigest::kDefaultIterations;
+  CLI::App* devPasswordCmd = app.add_subcommand(
+      "devpassword", "Set the developer panel's password: digits read from standard input, stored as a salted digest");
+  devPasswordCmd->add_option("--settings", devSettings,
+                             "Developer settings file (default: settings/DeveloperSettings.json of the game's assets)");
+  devPasswordCmd->add_option("--iterations", devIterations, "Key-derivation rounds (default 100000)");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -137,6 +147,7 @@ int main(int argc, char** argv) {
   }
   if (prefsCmd->parsed()) return App::RunPrefs(DataDirOr(dataDir));
   if (saveCmd->parsed()) return App::RunSavefile(DataDirOr(dataDir), saveFileName);
+  if (devPasswordCmd->parsed()) return App::RunDevPassword(devSettings, devIterations);
   std::cout << app.help();
   return 0;
 }

@@ -79,7 +79,11 @@ void CameraFraming::Frame() {
   else
     return;
   _framedAspect = ScreenAspect();
-  transform()->SetPosition(FramingPosition(kGridStartStep + _expansions, fieldOfView, _framedAspect, area));
+  // A view that follows a body is placed through the body, so its follow
+  // offset stays a tuning on top of the framing.
+  const auto* view = GetComponent<Platform::VirtualCamera>();
+  Platform::Transform* placed = view && view->follow ? view->follow->transform() : transform();
+  placed->SetPosition(FramingPosition(kGridStartStep + _expansions, fieldOfView, _framedAspect, area));
 }
 
 }  // namespace Content

@@ -6,7 +6,7 @@
 //
 // Owns: the count of platform expansions seen. Moves: its own transform
 // (the line's virtual camera, or the camera itself where the line has no
-// camera rig). Listens to: IncrementalEventController::OnExpandPlatform and
+// camera rig), or the body its virtual camera follows. Listens to: IncrementalEventController::OnExpandPlatform and
 // the screen's aspect.
 #include "platform/core/component.h"
 #include "platform/core/math.h"

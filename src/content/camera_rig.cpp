@@ -16,6 +16,16 @@ namespace {
 // Both views look along the world's -z at the line and the shop.
 constexpr float kFacingYaw = 180.0f;
 constexpr float kNearClip = 0.05f;
+
+// Each view follows a body placed where the view stands, at no offset: the
+// follow offset is then free for the developer panel to tune (and saved
+// offsets to come back) without fighting the framing, which moves the body.
+void Follow(Platform::Scene& scene, Platform::VirtualCamera* view, const char* bodyName) {
+  Platform::GameObject* body = scene.CreateGameObject(bodyName);
+  body->transform()->SetPosition(view->transform()->position());
+  view->follow = body;
+  view->followOffset = {0, 0, 0};
+}
 }  // namespace
 
 CameraRig BuildCameraRig(Platform::Scene& scene) {
@@ -33,6 +43,7 @@ CameraRig BuildCameraRig(Platform::Scene& scene) {
   rig.cutting = cutting->AddComponent<Platform::VirtualCamera>();
   rig.cutting->priority = kCuttingCameraPriority;
   rig.cutting->fieldOfView = camera->fieldOfView;
+  Follow(scene, rig.cutting, "CuttingCameraBody");
   cutting->AddComponent<CameraFraming>();
 
   Platform::GameObject* shop = scene.CreateGameObject("ShopCamera");
@@ -41,6 +52,7 @@ CameraRig BuildCameraRig(Platform::Scene& scene) {
   rig.shop = shop->AddComponent<Platform::VirtualCamera>();
   rig.shop->priority = Game::Scripts::Play::CameraControl::BottomHiddenPriority;
   rig.shop->fieldOfView = camera->fieldOfView;
+  Follow(scene, rig.shop, "ShopCameraBody");
 
   auto* control = scene.CreateGameObject("CameraControl")->AddComponent<Game::Scripts::Play::CameraControl>();
   control->bottomCamera = rig.shop;

@@ -2,6 +2,7 @@
 
 #include "content/camera_rig.h"
 #include "content/cutting_line.h"
+#include "content/developer_panel.h"
 #include "content/game_services.h"
 #include "content/game_ui.h"
 #include "content/level_templates.h"
@@ -12,6 +13,7 @@
 #include "content/shop_scene.h"
 #include "content/ui_builder.h"
 #include "cutting/diamond_controller.h"
+#include "devpanel/developer_settings.h"
 #include "levels/game_settings.h"
 #include "levels/level_manager.h"
 #include "levels/level_settings.h"
@@ -55,6 +57,7 @@ void BuildGameScene(Platform::Scene& scene) {
 
   Platform::ResourceStore& store = Platform::ResourceStore::Current();
   TovmarGame::Settings::GameSettings::Register(store);
+  TovmarGame::Settings::DeveloperSettings::Register(store);
   // Templates first: the level settings asset resolves its names on load.
   RegisterLevelTemplates(store);
   TovmarGame::Settings::LevelSettings::Register(store);
@@ -71,7 +74,8 @@ void BuildGameScene(Platform::Scene& scene) {
   BuildGameServices(scene);
   BuildGameUI(scene);
   // The rig first: the line then has its camera and adds none of its own.
-  BuildCameraRig(scene);
+  const CameraRig rig = BuildCameraRig(scene);
+  BuildDeveloperPanel(scene, rig);
   BuildMergeGrid(scene, BuildCuttingLine(scene));
   BuildOffers(scene);
   BuildShop(scene);

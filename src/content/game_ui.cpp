@@ -1,6 +1,9 @@
 #include "content/game_ui.h"
 
+#include "content/developer_panel.h"
 #include "content/game_services.h"
+#include "devpanel/developer_settings.h"
+#include "devpanel/editor_button.h"
 #include "content/level_channels.h"
 #include "content/palette.h"
 #include "content/ui_builder.h"
@@ -89,8 +92,6 @@ void BuildSoundAndHaptics(Platform::Scene& scene) {
 // Above the game's own canvases: the settings and level-end panels cover
 // every button below them.
 constexpr int kPanelsSortingOrder = 10;
-// The developer devices' unique identifiers.
-const char* const kDeveloperDeviceIds[] = {"5c1e9a73b0d2-4f86ae1d9c37"};
 constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color kOffMark{0.85f, 0.20f, 0.20f, 1.0f};
 
@@ -124,7 +125,8 @@ PanelsUI::LevelProgressBar* BuildProgressBar(GameObject* panel) {
 PanelsUI::GamePanel* BuildGamePanel(Platform::Scene& scene, GameObject* canvas) {
   GameObject* root = MakePanelRoot(canvas, "GamePanel", false);
   auto* panel = root->AddComponent<PanelsUI::GamePanel>();
-  for (const char* id : kDeveloperDeviceIds) panel->developerDeviceIds.emplace_back(id);
+  if (const auto* developers = TovmarGame::Settings::DeveloperSettings::Current())
+    panel->developerDeviceIds = developers->developerDeviceIds;
 
   // What belongs to the cutting line only; the shop hides it.
   GameObject* topArea = MakeStretched(root, "TopArea");
@@ -142,10 +144,25 @@ PanelsUI::GamePanel* BuildGamePanel(Platform::Scene& scene, GameObject* canvas) 
   AddText(hint, "TAP TO CUT FASTER", 40, Palette::kGold);
   panel->tutorialPanel = hint;
 
+  // Developer devices only: the mark, and under it the developer panel's
+  // button. Holding the mark for a second of game time hides or shows the
+  // button, for clean screen recordings.
   GameObject* device = MakeRect(root, "DeviceTest", {0.0f, 1.0f}, {0.0f, 1.0f}, {40, -40}, {140, 60});
+  device->GetComponent<RectTransform>()->automationName = "dev.mark";
+  AddImage(device, Color{0, 0, 0, 0}, true);
   AddText(device, "DEV", 40, Palette::kButtonOrange);
+  device->AddComponent<TovmarGame::Editor::EditorButton>()->onPressedOverSeconds = &DeveloperChannels::Current().onMarkHeld;
   device->SetActive(false);
   panel->deviceTest = device;
+  GameObject* editor = MakeRect(root, "EditorButton", {0.0f, 1.0f}, {0.0f, 1.0f}, {40, -120}, {140, 100});
+  ButtonTo(editor, "dev.open", Palette::kButtonPurple, "TUNE", panel,
+           [](PanelsUI::GamePanel& p) { p.EditorButtonTapped(); });
+  editor->SetActive(false);
+  panel->editorButton = editor;
+  Platform::Ref<GameObject> editorRef(editor);
+  Listen(device, &DeveloperChannels::Current().onMarkHeld, [editorRef] {
+    if (editorRef) editorRef->SetActive(!editorRef->activeSelf());
+  });
 
   if (GameObject* money = scene.FindByName("MoneyPanel", true)) panel->diamondTransform = money->GetComponent<RectTransform>();
   return panel;

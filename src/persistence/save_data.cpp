@@ -24,4 +24,8 @@ void SaveData::SetCameraOffset(std::string_view cameraID, Platform::Vector3 offs
   Platform::Services::Saves().Save(cameraID, Platform::SaveValue(offset));
 }
 
+Platform::Vector3 SaveData::GetCameraOffset(std::string_view cameraID, Platform::Vector3 offset) const {
+  return Platform::Services::Saves().Load<Platform::Vector3>(cameraID, offset);
+}
+
 }  // namespace Game::Scripts::Play

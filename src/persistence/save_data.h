@@ -23,6 +23,7 @@ class SaveData : public TovmarGame::Singleton<SaveData> {
   int GetCurrencyCount(CurrencyType currencyType, int amount) const;
 
   void SetCameraOffset(std::string_view cameraID, Platform::Vector3 offset);
+  Platform::Vector3 GetCameraOffset(std::string_view cameraID, Platform::Vector3 offset) const;
 };
 
 }  // namespace Game::Scripts::Play

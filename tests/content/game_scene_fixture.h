@@ -10,6 +10,7 @@
 
 #include "content/scenes.h"
 #include "platform/core/engine.h"
+#include "platform/core/time.h"
 #include "platform/input/input_module.h"
 #include "platform/scenes/scene_loader.h"
 #include "platform/services/analytics_sink.h"
@@ -25,6 +26,7 @@ class GameSceneFixture : public ::testing::Test {
     std::string_view remoteJson = "{}";
     bool touchScreen = false;
     bool analytics = false;  // write analytics.jsonl into the directory
+    float timeScale = 1.0f;  // found by the scene when it starts
   };
 
   void TearDown() override { engine_.reset(); }
@@ -32,6 +34,7 @@ class GameSceneFixture : public ::testing::Test {
   void Run(const RunOptions& options) {
     engine_.reset();
     engine_ = std::make_unique<Platform::Engine>();
+    Platform::Time::SetTimeScale(options.timeScale);
     Platform::RemoteConfig::Current().LoadText(options.remoteJson);
     engine_->Module<Platform::ProgressStores>().Open(Platform::DataDirectory::At(dir_));
     if (options.analytics) engine_->Module<Platform::AnalyticsSink>().Open(dir_);

@@ -41,9 +41,16 @@ void GamePanel::OnCoinCollect() {
 }
 
 void GamePanel::CheckSpecificDevice(const std::vector<std::string>& deviceUniqueIds) {
-  if (!deviceTest) return;
-  const std::string& id = Platform::DeviceInfo::Current().deviceUniqueIdentifier();
-  deviceTest->SetActive(std::find(deviceUniqueIds.begin(), deviceUniqueIds.end(), id) != deviceUniqueIds.end());
+  const bool developer = IsDeveloperDevice(deviceUniqueIds);
+  if (deviceTest) deviceTest->SetActive(developer);
+  if (editorButton) editorButton->SetActive(developer);
+}
+
+bool GamePanel::IsDeveloperDevice(const std::vector<std::string>& deviceUniqueIds) {
+  const Platform::DeviceInfo& device = Platform::DeviceInfo::Current();
+  if (device.developerMode()) return true;
+  const std::string& id = device.deviceUniqueIdentifier();
+  return std::find(deviceUniqueIds.begin(), deviceUniqueIds.end(), id) != deviceUniqueIds.end();
 }
 
 }  // namespace TovmarGame::UI

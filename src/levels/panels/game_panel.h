@@ -1,7 +1,7 @@
 #pragma once
 // The panel that stays on screen while a level is played: the level number,
 // its progress bar, the settings button, the money icon, the tap hint, and
-// the developer-device marker.
+// the developer-device mark and the developer panel's button.
 //
 // Owns: the count of collected items (not saved). Reads: the device's
 // identifier. Raises: the settings and editor button taps to its listener.
@@ -44,7 +44,10 @@ class GamePanel : public Panel {
   void EditorButtonTapped();
   void OnCoinCollect();
   void UpdateCollectibleBar() {}
+  // Shows the developer mark and button exactly on a developer device.
   void CheckSpecificDevice(const std::vector<std::string>& deviceUniqueIds);
+  // Listed by its unique identifier, or in developer mode (`--dev`).
+  static bool IsDeveloperDevice(const std::vector<std::string>& deviceUniqueIds);
 };
 
 }  // namespace TovmarGame::UI

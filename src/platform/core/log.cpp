@@ -1,5 +1,6 @@
 #include "platform/core/log.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -23,6 +24,7 @@ struct LogState {
   std::unique_ptr<std::FILE, FileCloser> file;
   std::filesystem::path filePath;
   uint64_t fileBytes = 0;
+  uint64_t written = 0;
 };
 
 LogState& State() {
@@ -98,6 +100,7 @@ void Log::Write(LogLevel level, std::string_view raw) {
   WriteToFile(s, level, text);
   if (s.lines.size() >= kKeptLines) s.lines.pop_front();
   s.lines.push_back({level, std::move(text)});
+  ++s.written;
 }
 
 bool Log::OpenFile(const std::filesystem::path& file, std::string* error) {
@@ -124,9 +127,20 @@ void Log::SetEchoEnabled(bool on) {
   State().echo = on;
 }
 const std::deque<LogLine>& Log::Recent() { return State().lines; }
+uint64_t Log::WrittenCount() {
+  std::lock_guard lock(State().mutex);
+  return State().written;
+}
+std::vector<LogLine> Log::RecentLines(size_t count) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  const size_t first = s.lines.size() - std::min(s.lines.size(), count);
+  return {s.lines.begin() + static_cast<std::ptrdiff_t>(first), s.lines.end()};
+}
 void Log::Clear() {
   std::lock_guard lock(State().mutex);
   State().lines.clear();
+  ++State().written;
 }
 
 }  // namespace Platform

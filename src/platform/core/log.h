@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform {
 
@@ -33,6 +34,11 @@ class Log {
   static void SetEchoLevel(LogLevel level);
   static void SetEchoEnabled(bool on);
   static const std::deque<LogLine>& Recent();
+  // Lines written since the run started; a console redraws only when it moved.
+  static uint64_t WrittenCount();
+  // A copy of the latest `count` lines, oldest first, taken under the lock:
+  // the console reads while the store's checkpoint thread may write.
+  static std::vector<LogLine> RecentLines(size_t count);
   static void Clear();
   static constexpr size_t kKeptLines = 500;
 

@@ -32,6 +32,9 @@ class DeviceInfo : public EngineModule {
   const std::string& deviceType() const { return type_; }  // "Desktop"
   const std::string& deviceName() const { return name_; }
   int systemMemorySize() const { return memoryMb_; }  // MB
+  // MB of dedicated graphics memory: none, since frames are composed on the
+  // CPU in system memory.
+  int graphicsMemorySize() const { return 0; }
 
   // Off unless the run was started with `--dev`; never stored, so a player
   // cannot stay in it by accident.

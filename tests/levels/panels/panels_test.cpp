@@ -77,6 +77,24 @@ TEST_F(PanelsTest, TheDeveloperMarkShowsOnlyOnListedDevices) {
   EXPECT_FALSE(mark->activeSelf());
 }
 
+// Developer mode (`--dev`) makes any machine a developer device: the mark
+// and the developer panel's button show, listed or not.
+TEST_F(PanelsTest, DeveloperModeShowsTheMarkAndTheEditorButton) {
+  Platform::GameObject* go = Make("GamePanel");
+  auto* panel = go->AddComponent<GamePanel>();
+  panel->deviceTest = Make("DeviceTest", go);
+  panel->editorButton = Make("EditorButton", go);
+  Frames(1);
+  EXPECT_FALSE(panel->editorButton->activeSelf());
+  Platform::DeviceInfo::Current().SetDeveloperMode(true);
+  panel->CheckSpecificDevice({});
+  EXPECT_TRUE(panel->deviceTest->activeSelf());
+  EXPECT_TRUE(panel->editorButton->activeSelf());
+  Platform::DeviceInfo::Current().SetDeveloperMode(false);
+  panel->CheckSpecificDevice({});
+  EXPECT_FALSE(panel->editorButton->activeSelf());
+}
+
 TEST_F(PanelsTest, CollectedItemsAreCounted) {
   auto* panel = Make("GamePanel")->AddComponent<GamePanel>();
   panel->collectibleBarText = Make("Bar", panel->gameObject())->AddComponent<Platform::UI::Text>();
