@@ -10,6 +10,7 @@
 #include "content/palette.h"
 #include "content/scene_switch.h"
 #include "content/shop_scene.h"
+#include "content/surprises.h"
 #include "content/ui_builder.h"
 #include "cutting/diamond_controller.h"
 #include "levels/game_settings.h"
@@ -74,6 +75,7 @@ void BuildGameScene(Platform::Scene& scene) {
   BuildCameraRig(scene);
   BuildMergeGrid(scene, BuildCuttingLine(scene));
   BuildOffers(scene);
+  BuildSurprises(scene);
   BuildShop(scene);
   BuildSceneSwitch(scene);
   AddManager<TovmarGame::Managers::LevelManager>(scene, "LevelManager");
