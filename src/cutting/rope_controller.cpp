@@ -264,11 +264,7 @@ void RopeController::SetNextRope() {
   SetRope(_ropeIndex);
 }
 
-void RopeController::OnDoubleIncome() {
-  // A new boost runs its full 30 s: an older one must not end it early.
-  if (_firstColumnBoost) StopCoroutine(_firstColumnBoost);
-  _firstColumnBoost = StartCoroutine(FirstColumnBoostRoutine());
-}
+void RopeController::OnDoubleIncome() { StartCoroutine(FirstColumnBoostRoutine()); }
 
 Platform::Routine RopeController::FirstColumnBoostRoutine() {
   _isFirstColumnBoosted = true;

@@ -79,7 +79,6 @@ class RopeController : public Platform::Component {
   int _ropeIndex = 0;
   float _currentAmount = 0;
   bool _isFirstColumnBoosted = false;
-  Platform::Coroutine _firstColumnBoost;
   // By rope: the height its middle points are owed while it is hidden.
   std::vector<std::optional<float>> _hiddenHeights;
 };

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "cutting/diamond_controller.h"
 #include "framework/utilities/tovmar_logger.h"
 #include "merge/slot_grid_generator.h"
 #include "offers/column_ads_object_sprites.h"
@@ -82,9 +83,10 @@ void LevelPopUpManager::CalculateDurationIndexAndCall(LevelPopUpType type) {
                                                        : &_columnDurationIndex;
   const std::vector<int>& durations = Durations(type);
   if (durations.empty()) return;  // not even a built-in list: this kind never comes
-  const int duration = durations[static_cast<size_t>(*index) % durations.size()];
+  // A negative remote wait is no wait.
+  const int duration = std::max(CyclicDuration(durations, *index), 0);
   ++*index;
-  StartCoroutine(ShowLevelPopUp(type, std::max(duration, 0)));
+  StartCoroutine(ShowLevelPopUp(type, duration));
 }
 
 Platform::Routine LevelPopUpManager::ShowLevelPopUp(LevelPopUpType type, int duration) {

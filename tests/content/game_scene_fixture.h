@@ -4,12 +4,15 @@
 // over the same directory, as a restart on a device would.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "content/scenes.h"
 #include "platform/core/engine.h"
+#include "platform/core/time.h"
 #include "platform/input/input_module.h"
 #include "platform/scenes/scene_loader.h"
 #include "platform/services/analytics_sink.h"
@@ -25,6 +28,8 @@ class GameSceneFixture : public ::testing::Test {
     std::string_view remoteJson = "{}";
     bool touchScreen = false;
     bool analytics = false;  // write analytics.jsonl into the directory
+    // The device's clock at the start (the machine's own when absent).
+    std::optional<std::chrono::system_clock::time_point> now = std::nullopt;
   };
 
   void TearDown() override { engine_.reset(); }
@@ -32,6 +37,7 @@ class GameSceneFixture : public ::testing::Test {
   void Run(const RunOptions& options) {
     engine_.reset();
     engine_ = std::make_unique<Platform::Engine>();
+    if (options.now) Platform::Time::SetLocalClock(*options.now);
     Platform::RemoteConfig::Current().LoadText(options.remoteJson);
     engine_->Module<Platform::ProgressStores>().Open(Platform::DataDirectory::At(dir_));
     if (options.analytics) engine_->Module<Platform::AnalyticsSink>().Open(dir_);
