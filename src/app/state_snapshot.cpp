@@ -223,8 +223,8 @@ void AddBoosts(ordered_json& s) {
 
 // The timed surprises: per kind how many waits were started and whether
 // one runs; the column advertisement; the advertisement coins' bars (time
-// left, 1 to 0); the offline earnings
-// counted at start and what the pop-up offered.
+// left, 1 to 0); the offline earnings counted at start and what the pop-up
+// offered.
 void AddSurprises(ordered_json& s) {
   using namespace Game::Scripts::Play;
   ordered_json timers = ordered_json::object();
@@ -342,8 +342,6 @@ ordered_json StateSnapshot(GameSession& session) {
   AddShop(s);
   AddPopUp(s);
   AddBoosts(s);
-}
-
   AddSurprises(s);
   s["frame"] = Platform::Time::frameCount();
   s["gameScene"] = session.inGameScene();
