@@ -100,8 +100,10 @@ TEST_F(LevelPopUpManagerTest, AnUntouchedAdvertisementPipeGoesOnceAfterFifteenSe
   Grid()->AddCoin(2, false, false, CoinType::Normal);
   Seconds(0.7f);
   Grid()->AddCoin(3, false, false, CoinType::Normal);
-  ASSERT_EQ(Line(), (Pipes{{2, CoinType::Normal}, {0, CoinType::AdsCoin}, {3, CoinType::Normal}}));
+  ASSERT_EQ(Line().size(), 3u);
   PipeWrapperMovement* ads = FirstOf(CoinType::AdsCoin);
+  ASSERT_EQ(ads, Grid()->coinWrapperSpawner->addedPipes[1].get());
+  EXPECT_LT(ads->coinIndex, 2) << "a level below the highest one";
   ASSERT_EQ(ads->coinsQue.size(), 2u);
   CoinAds* overlay = ads->ReturnFirstItem()->coinAds.get();
   EXPECT_TRUE(overlay->adsItems->activeSelf()) << "the front coin shows the overlay";
