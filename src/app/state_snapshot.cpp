@@ -5,6 +5,7 @@
 
 #include "app/game_session.h"
 #include "content/idle_demo_snapshot.h"
+#include "cutting/coin_wrapper.h"
 #include "cutting/diamond_controller.h"
 #include "cutting/knife_movement.h"
 #include "cutting/negative_knife.h"
@@ -24,6 +25,10 @@
 #include "platform/services/ad_network.h"
 #include "platform/services/progress_stores.h"
 #include "remote/monetization_type.h"
+#include "offers/coin_ads.h"
+#include "offers/column_ads_object_sprites.h"
+#include "offers/level_pop_up_manager.h"
+#include "persistence/offline_earning_calculator.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/recording_audio_output.h"
 #include "platform/core/time.h"
@@ -217,6 +222,37 @@ void AddBoosts(ordered_json& s) {
   }
 }
 
+// The timed surprises: per kind how many waits were started and whether
+// one runs; the column advertisement; the advertisement coins' bars (time
+// left, 1 to 0); the offline earnings counted at start and what the pop-up
+// offered.
+void AddSurprises(ordered_json& s) {
+  using namespace Game::Scripts::Play;
+  ordered_json timers = ordered_json::object();
+  if (auto* manager = Find<LevelPopUpManager>())
+    for (auto type : {LevelPopUpType::Superior, LevelPopUpType::RandomSpawner, LevelPopUpType::Column})
+      timers[std::string(LevelPopUpTypeName(type))] = {{"started", manager->DurationIndex(type)},
+                                                       {"waiting", manager->IsWaiting(type)}};
+  auto* column = Find<ColumnAdsObjectSprites>();
+  ordered_json adsCoins = ordered_json::array();
+  if (auto* grid = Find<SlotGridGenerator>())
+    if (PipeSpawner* spawner = grid->coinWrapperSpawner.get())
+      for (const auto& pipe : spawner->addedPipes)
+        if (pipe && pipe->coinType == CoinType::AdsCoin)
+          if (CoinWrapper* front = pipe->ReturnFirstItem())
+            if (CoinAds* ads = front->coinAds.get()) adsCoins.push_back({{"level", pipe->coinIndex}, {"fill", ads->FillAmount()}});
+  auto* offline = Find<OfflineEarningCalculator>();
+  s["surprises"] = {
+      {"timers", std::move(timers)},
+      {"column", {{"offered", column && column->IsOffered()},
+                  {"boosted", column && column->IsBoosting()},
+                  {"timeLeft", column ? column->TimeLeft() : 0.0f}}},
+      {"adsCoins", std::move(adsCoins)},
+      {"offline", {{"hours", offline ? offline->Hours() : 0.0},
+                   {"earning", offline ? offline->offlineEarning : 0.0},
+                   {"offered", offline ? offline->OfferedEarning() : 0}}}};
+}
+
 // The shop: the counter's dollars, the units on each stack in currency
 // order, and the queue front first (empty until the shop is first shown),
 // a VIP with its countdown.
@@ -316,6 +352,7 @@ ordered_json StateSnapshot(GameSession& session) {
   AddPopUp(s);
   AddBoosts(s);
   AddNotice(s);
+  AddSurprises(s);
   s["frame"] = Platform::Time::frameCount();
   s["gameScene"] = session.inGameScene();
   // Live scene objects: a soak run that sees this grow has a leak.

@@ -38,9 +38,11 @@ inline constexpr float kKnifePeakHeight = 0.8f;  // above the top row of the fir
 inline constexpr int kBladeLayer = 7;   // "Blade": the knife and its clone
 inline constexpr int kCoinLayer = 8;    // "Pickup": coins in their pipes
 inline constexpr int kDroppedLayer = 9; // "Dropped": cut coins, never cut again
+inline constexpr int kAdsTapLayer = 11; // "AdsTap": what the advertisement tap ray looks for
 
 inline constexpr const char* kMergeGridName = "MergeGrid";
 inline constexpr const char* kCoinAdsTarget = "coin.ads";
+inline constexpr const char* kColumnAdsTarget = "column.ads";
 
 struct CuttingLine {
   Platform::GameObject* grid = nullptr;  // carries the PipeSpawner; the merge grid joins it

@@ -11,6 +11,7 @@
 #include "content/palette.h"
 #include "content/scene_switch.h"
 #include "content/shop_scene.h"
+#include "content/surprises.h"
 #include "content/ui_builder.h"
 #include "cutting/diamond_controller.h"
 #include "devpanel/developer_settings.h"
@@ -78,6 +79,7 @@ void BuildGameScene(Platform::Scene& scene) {
   BuildDeveloperPanel(scene, rig);
   BuildMergeGrid(scene, BuildCuttingLine(scene));
   BuildOffers(scene);
+  BuildSurprises(scene);
   BuildShop(scene);
   BuildSceneSwitch(scene);
   AddManager<TovmarGame::Managers::LevelManager>(scene, "LevelManager");

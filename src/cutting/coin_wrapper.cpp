@@ -9,6 +9,8 @@
 #include "framework/pool/pool_manager.h"
 #include "merge/merge_process_controller.h"
 #include "merge/slot_grid_generator.h"
+#include "offers/coin_ads.h"
+#include "offers/level_pop_up_manager.h"
 #include "offers/pop_up_panel.h"
 #include "platform/core/game_object.h"
 #include "services/sound_manager.h"
@@ -43,8 +45,7 @@ void CoinWrapper::OpenRelatedCoinType(int level, CoinType type) {
   HideLooks();
   index = level;
   _coinType = type;
-  // The advertisement coin's cut points switch with its controller once
-  // advertisement coins exist.
+  if (CoinAds* overlay = coinAds.get()) overlay->CanCutItem(type != CoinType::AdsCoin);
   if (type == CoinType::Superior) {
     SetUpSuperior(SlotGridGenerator::Instance()->MaxIndex());
     return;
@@ -96,7 +97,8 @@ void CoinWrapper::FinishCoin() {
   SetLayerRecursively(gameObject(), kDroppedCoinLayer);
   if (_coinType == CoinType::Superior && !_isDeath) {
     if (PopUpPanel* panel = PopUpPanel::Current()) panel->OnShowPopUp(TovmarGame::Managers::MonetizationType::DoubleKnife);
-    // The level pop-up timer is asked here once the level pop-up manager exists.
+    if (LevelPopUpManager* timers = LevelPopUpManager::Current())
+      timers->CalculateDurationIndexAndCall(LevelPopUpType::Superior);
     _isDeath = true;
   }
   if (PipeWrapperMovement* pipe = _pipeWrapper.get()) pipe->DeleteItem();
@@ -104,8 +106,7 @@ void CoinWrapper::FinishCoin() {
 
 void CoinWrapper::ActivateItem() {
   _coinType = CoinType::Normal;
-  // The cut points switch on through the advertisement coin's controller
-  // once advertisement coins exist.
+  if (CoinAds* overlay = coinAds.get()) overlay->CanCutItem(true);
 }
 
 void CoinWrapper::OnMergeItem() {

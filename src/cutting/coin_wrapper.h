@@ -9,6 +9,9 @@
 // Raises nothing; asks its pipe to drop it on the final cut, reads the
 // grid's highest level for a superior coin, hands a merged coin to the
 // merge process; plays "cut" and a pooled "hit" effect on every cut but the last.
+// Its advertisement overlay (coinAds) switches cutting off for an
+// advertisement coin; a superior coin cut to its end opens the second
+// knife's offer and starts the next superior coin's wait.
 #include <vector>
 
 #include "cutting/coin_type.h"
@@ -19,6 +22,7 @@
 
 namespace Game::Scripts::Play {
 
+class CoinAds;
 class CoinColumnController;
 class CoinMovement;
 class PipeWrapperMovement;
@@ -31,6 +35,7 @@ class CoinWrapper : public Platform::Component {
  public:
   Platform::Ref<CoinColumnController> coinColumn;
   Platform::Ref<CoinMovement> coinMovement;
+  Platform::Ref<CoinAds> coinAds;
   std::vector<Platform::Ref<Platform::GameObject>> coinObjectList;
   Platform::Ref<Platform::GameObject> superiorCoin;
   Platform::Ref<Platform::UI::TextMesh> damageText;

@@ -122,23 +122,21 @@ void PipeSpawner::DeleteCustomItem(PipeWrapperMovement* itemDeleted) {
 void PipeSpawner::SaveAllItems(bool isStart) {
   if (isStart) return;
   DropDeadPipes();
+  // Only normal pipes come back, and they come back exactly: the record
+  // lists them in line order with nothing between them, so a superior or
+  // advertisement pipe neither leaves a stale entry (a phantom coin) nor a
+  // 0 that would cut off every pipe stored after it.
+  std::vector<int> levels;
+  levels.reserve(addedPipes.size() + 1);
+  for (const auto& pipe : addedPipes)
+    if (pipe->coinType == CoinType::Normal) levels.push_back(pipe->coinIndex + 1);
+  if (_mergedLevelToCome >= 0) levels.push_back(_mergedLevelToCome + 1);
   // All 150 entries go in one flush: a crash mid-way must not leave half a
   // line stored (and one flush is 150 times cheaper than 150).
   Platform::PreferenceStore& prefs = Platform::Services::Preferences();
-  const int pipes = static_cast<int>(addedPipes.size());
   for (int i = 0; i < StoredPipeCount; ++i) {
-    const std::string key = SaveSystem::UnitDegreeKey(AddedItemId(i));
-    if (i == pipes && _mergedLevelToCome >= 0) {
-      prefs.SetInt(key, _mergedLevelToCome + 1);
-      continue;
-    }
-    if (i >= pipes) {
-      prefs.SetInt(key, 0);
-      continue;
-    }
-    const PipeWrapperMovement* pipe = addedPipes[i].get();
-    // Other kinds are not meant to come back: their entry is left as it was.
-    if (pipe->coinType == CoinType::Normal) prefs.SetInt(key, pipe->coinIndex + 1);
+    const int value = i < static_cast<int>(levels.size()) ? levels[static_cast<size_t>(i)] : 0;
+    prefs.SetInt(SaveSystem::UnitDegreeKey(AddedItemId(i)), value);
   }
   Platform::Services::Flush();
 }

@@ -5,8 +5,9 @@
 // comes back on the next start.
 //
 // Owns: addedPipes (the pipes' objects belong to the scene).
-// Stores: 150 ints, "added items {i}" + "unit", level + 1 of the pipe at
-// position i of the line, 0 past its end. While a merge is under way the
+// Stores: 150 ints, "added items {i}" + "unit", level + 1 of the i-th
+// normal pipe of the line, 0 past its end (superior and advertisement
+// pipes are surprises of one run and are not stored). While a merge is under way the
 // merged pipe it will add is stored at the end of the line already, so the
 // merge a player paid for survives a quit at any moment.
 // Listens to: IncrementalEventController::OnAddCoin (re-checks the merge

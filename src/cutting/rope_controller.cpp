@@ -8,6 +8,7 @@
 #include "cutting/diamond_controller.h"
 #include "framework/utilities/tovmar_logger.h"
 #include "merge/incremental_event_controller.h"
+#include "offers/column_ads_object_sprites.h"
 #include "platform/core/game_object.h"
 #include "platform/core/speed_up.h"
 #include "platform/core/tween_manager.h"
@@ -44,10 +45,13 @@ void RopeController::Start() {
   }
   Init();
   IncrementalEventController::OnExpandPlatform.Subscribe([this] { SetNextRope(); }, this);
-  // The column advertisement reaches OnDoubleIncome once it exists.
+  ColumnAdsObjectSprites::OnDoubleIncomeColumn.Subscribe([this] { OnDoubleIncome(); }, this);
 }
 
-void RopeController::OnDestroy() { IncrementalEventController::OnExpandPlatform.UnsubscribeAll(this); }
+void RopeController::OnDestroy() {
+  IncrementalEventController::OnExpandPlatform.UnsubscribeAll(this);
+  ColumnAdsObjectSprites::OnDoubleIncomeColumn.UnsubscribeAll(this);
+}
 
 RopeItem* RopeController::CurrentRope() {
   if (_currentRope < 0 || _currentRope >= static_cast<int>(ropesList.size())) return nullptr;

@@ -8,7 +8,8 @@
 //
 // Owns: the cycle count and earnings, the current rope, the boost flag.
 // Listens to: trigger enters of coins; IncrementalEventController::
-// OnExpandPlatform (the next rope). Calls the money account and the
+// OnExpandPlatform (the next rope); ColumnAdsObjectSprites::
+// OnDoubleIncomeColumn (the first-column boost). Calls the money account and the
 // collector's take-down routine; plays "down" for every paid coin.
 // Raises: OnCoinPaid for every paid coin.
 #include <optional>

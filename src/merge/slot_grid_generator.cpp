@@ -200,15 +200,17 @@ Platform::Routine SlotGridGenerator::MergeItems(int mergeIndex) {
   AddCoin(mergeIndex + 1, false, true, CoinType::Normal);
 }
 
-void SlotGridGenerator::AddOfferCoin() {
-  if (!ConditionAddCoin::Instance()->CheckCondition()) return;
+bool SlotGridGenerator::AddOfferCoin() {
+  if (!ConditionAddCoin::Instance()->CheckCondition()) return false;
   const int level = _maxIndex == 0 ? 0 : Platform::Random::Range(0, _maxIndex);
   AddCoin(level, false, false, CoinType::AdsCoin);
+  return true;
 }
 
-void SlotGridGenerator::SuperiorCoin() {
-  if (!ConditionAddCoin::Instance()->CheckCondition()) return;
+bool SlotGridGenerator::SuperiorCoin() {
+  if (!ConditionAddCoin::Instance()->CheckCondition()) return false;
   AddCoin(kSuperiorCoinLevel, false, false, CoinType::Superior);
+  return true;
 }
 
 bool SlotGridGenerator::HasFreeSlot() const {

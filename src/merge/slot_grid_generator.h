@@ -81,8 +81,10 @@ class SlotGridGenerator : public TovmarGame::Singleton<SlotGridGenerator> {
   void ReFillPoints();
   void PutCoinArea(PipeWrapperMovement* pipe);
   void MergeItem();
-  void AddOfferCoin();
-  void SuperiorCoin();
+  // The surprises' coins; false (nothing added) while the grid is full or
+  // a merge runs.
+  bool AddOfferCoin();
+  bool SuperiorCoin();
   void OfferOneMoreRw(MonetizationType type);
   void CoinFreeButtonClickEvent();
   // The outcomes of the two rewarded coins' advertisements: only a

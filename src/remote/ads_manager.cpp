@@ -5,6 +5,7 @@
 
 #include "framework/utilities/tovmar_logger.h"
 #include "offers/offer_countdown.h"
+#include "persistence/offline_earning_calculator.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
@@ -113,7 +114,7 @@ void AdsManager::OnSdkInitialized() {
 
 void AdsManager::OnAdLoaded() {
   if (RemoteVariableManager::Instance()->bannerIsActivate) Wrapper().ShowBanner();
-  // The offline earnings' pop-up is asked for here once offline earnings exist.
+  if (auto* offline = Game::Scripts::Play::OfflineEarningCalculator::Current()) offline->ShowOfflineEarning();
   OfferCountdown::Instance()->CallOfferButtonTrigger();
 }
 

@@ -18,7 +18,8 @@
 // "rw_successful" to both analytics services; the social SDK's content-view
 // events for the request counts and the play time; attribution milestones.
 // Calls: OfferCountdown (the interstitial timer is pushed back by every
-// rewarded request; offer buttons on a loaded advertisement).
+// rewarded request; offer buttons on a loaded advertisement) and the
+// offline earnings (their pop-up follows the first loaded advertisement).
 #include <array>
 #include <functional>
 #include <string>

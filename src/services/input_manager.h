@@ -35,9 +35,11 @@ class InputManager : public Singleton<InputManager> {
   void OnLevelLoad() { didFirstTouch = false; }
   // True enables the joystick; false disables it when it is on.
   void SetJoystickActive(bool state);
+  // The touch of this frame pressed an interface element: it belongs to
+  // the interface, not to the scene behind it.
+  static bool IsOnInterface();
 
  private:
-  static bool IsOnInterface();
   void CheckFirstTouch();
   void CheckCustomerTap(Platform::Vector2 screenPosition);
   Platform::Ref<Platform::Camera> _camera;

@@ -4,8 +4,10 @@
 // over the same directory, as a restart on a device would.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "content/scenes.h"
@@ -27,6 +29,8 @@ class GameSceneFixture : public ::testing::Test {
     bool touchScreen = false;
     bool analytics = false;  // write analytics.jsonl into the directory
     float timeScale = 1.0f;  // found by the scene when it starts
+    // The device's clock at the start (the machine's own when absent).
+    std::optional<std::chrono::system_clock::time_point> now = std::nullopt;
   };
 
   void TearDown() override { engine_.reset(); }
@@ -35,6 +39,7 @@ class GameSceneFixture : public ::testing::Test {
     engine_.reset();
     engine_ = std::make_unique<Platform::Engine>();
     Platform::Time::SetTimeScale(options.timeScale);
+    if (options.now) Platform::Time::SetLocalClock(*options.now);
     Platform::RemoteConfig::Current().LoadText(options.remoteJson);
     engine_->Module<Platform::ProgressStores>().Open(Platform::DataDirectory::At(dir_));
     if (options.analytics) engine_->Module<Platform::AnalyticsSink>().Open(dir_);

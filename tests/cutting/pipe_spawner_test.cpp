@@ -98,12 +98,30 @@ TEST_F(PipeSpawnerTest, TheLineIsStoredAsLevelPlusOneEndedByZerosAndReadBack) {
   EXPECT_FALSE(Platform::Services::Preferences().hasUnsavedChanges()) << "stored at once";
 }
 
-TEST_F(PipeSpawnerTest, OtherKindsLeaveTheirEntryAsItWas) {
+TEST_F(PipeSpawnerTest, OnlyTheNormalPipesAreStoredWithNothingBetweenThem) {
+  // A stale entry under a special pipe once came back as a phantom coin,
+  // and a 0 under one cut off every pipe stored after it.
+  const struct {
+    std::vector<std::pair<int, CoinType>> pipes;
+    int staleEntry;  // left at position 1 by an earlier line
+    std::vector<int> stored;
+  } cases[] = {
+      {{{2, CoinType::Normal}, {0, CoinType::AdsCoin}, {4, CoinType::Normal}}, 5, {3, 5}},
+      {{{2, CoinType::Normal}, {20, CoinType::Superior}, {4, CoinType::Normal}}, 0, {3, 5}},
+      {{{20, CoinType::Superior}, {1, CoinType::AdsCoin}}, 7, {}},
+      {{{1, CoinType::Normal}, {20, CoinType::Superior}}, 9, {2}},
+  };
+  for (const auto& c : cases) {
+    NewEngine();
+    BuildSpawner();
+    SaveSystem::Instance()->SetUnitDegree(PipeSpawner::AddedItemId(1), c.staleEntry);
+    AddPipes(c.pipes);
+    spawner_->SaveAllItems(false);
+    EXPECT_EQ(spawner_->GetAllSaveItems(), c.stored);
+  }
+  NewEngine();
   BuildSpawner();
-  SaveSystem::Instance()->SetUnitDegree(PipeSpawner::AddedItemId(1), 5);
   AddPipes({{2, CoinType::Normal}, {0, CoinType::AdsCoin}});
-  spawner_->SaveAllItems(false);
-  EXPECT_EQ(spawner_->GetAllSaveItems(), (std::vector<int>{3, 5}));
   spawner_->addedPipes[1]->OnSuccessAds();
   EXPECT_EQ(spawner_->GetAllSaveItems(), (std::vector<int>{3, 1})) << "a watched advertisement pipe is stored";
 }

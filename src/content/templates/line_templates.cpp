@@ -1,5 +1,6 @@
 #include "content/templates/line_templates.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,11 @@
 #include "cutting/cylinder_object.h"
 #include "cutting/pipe_wrapper_movement.h"
 #include "cutting/superior_coin.h"
+#include "offers/coin_ads.h"
+#include "offers/coin_ads_area.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/text_mesh.h"
 
@@ -65,12 +69,13 @@ GameObject* AddDisc(GameObject* parent, const Color& face, const Color& glow) {
   return go;
 }
 
-void AddCutPoint(GameObject& root, CoinWrapper* coin, const char* name, float y) {
+Platform::Collider* AddCutPoint(GameObject& root, CoinWrapper* coin, const char* name, float y) {
   GameObject* part = AddEmpty(&root, name, {0, y, 0});
   auto* collider = part->AddComponent<Platform::BoxCollider>();
   collider->SetIsTrigger(true);
   collider->SetSize({kCoinDiameter, kCoinDiameter * 0.5f, kCoinThickness});
   part->AddComponent<CoinPart>()->coinWrapper = coin;
+  return collider;
 }
 
 void AddLevelLooks(GameObject& root, CoinWrapper* coin) {
@@ -84,13 +89,48 @@ void AddLevelLooks(GameObject& root, CoinWrapper* coin) {
   }
 }
 
+// A superior coin is larger than the others, nearly filling its slot, so it
+// reads as the strong one at a glance; cracks open on its face as it takes
+// cuts.
+constexpr float kSuperiorScale = 1.2f;
+
+void AddCracks(GameObject* holder, SuperiorCoin* superior) {
+  struct Crack {
+    float x, y, length, angle;
+  };
+  constexpr Crack kCracks[] = {{0.012f, 0.018f, 0.034f, 35}, {-0.016f, -0.010f, 0.030f, -50},
+                               {0.006f, -0.022f, 0.026f, 80}, {-0.010f, 0.016f, 0.024f, -15},
+                               {0.020f, -0.004f, 0.022f, 120}};
+  for (size_t i = 0; i < std::size(kCracks); ++i) {
+    const Crack& c = kCracks[i];
+    MeshSpec mark;
+    mark.kind = MeshKind::Box;
+    mark.position = {c.x, c.y, kCoinThickness * 0.5f + 0.0015f};
+    mark.scale = {c.length, 0.0025f, 0.001f};
+    mark.euler = {0, 0, c.angle};
+    mark.color = {0.22f, 0.10f, 0.35f};
+    GameObject* crack = AddMesh(holder, "Crack" + std::to_string(i), mark);
+    crack->SetActive(false);
+    superior->crackMarks.push_back(crack);
+  }
+}
+
 void AddSuperiorLook(GameObject& root, CoinWrapper* coin) {
   const CoinLooks::CoinLook& look = CoinLooks::SuperiorLook();
   GameObject* holder = AddEmpty(&root, "Superior");
+  holder->transform()->SetLocalScale(Vector3(kSuperiorScale, kSuperiorScale, 1));
   auto* trigger = holder->AddComponent<Platform::BoxCollider>();
   trigger->SetIsTrigger(true);
   trigger->SetSize({kCoinDiameter, kCoinDiameter, kCoinThickness});
   AddDisc(holder, look.face, look.glow);
+  // A gold rim tells it from the plain coins even before it is cut.
+  MeshSpec rim;
+  rim.kind = MeshKind::Cylinder;
+  rim.scale = {kCoinDiameter * 1.08f, kCoinThickness * 0.4f, kCoinDiameter * 1.08f};
+  rim.euler = kFacingZ;
+  rim.color = Palette::kGold;
+  rim.emission = {0.35f, 0.25f, 0.05f};
+  AddMesh(holder, "Rim", rim);
   MeshSpec sparkle;
   sparkle.kind = MeshKind::Sphere;
   sparkle.scale = Vector3(kCoinDiameter * 1.4f);
@@ -99,9 +139,55 @@ void AddSuperiorLook(GameObject& root, CoinWrapper* coin) {
   GameObject* particle = AddMesh(holder, "Sparkle", sparkle);
   auto* superior = holder->AddComponent<SuperiorCoin>();
   superior->particleObject = particle;
+  superior->coin = coin;
+  AddCracks(holder, superior);
   coin->damageText = AddLabel(holder, "", look.text);
   coin->superiorCoin = holder;
   holder->SetActive(false);
+}
+
+// The advertisement overlay: a yellow cover over the face with "AD" and a
+// bar of the seconds left, and the tap target, on its own layer so the
+// knife never meets it and the tap ray meets nothing else.
+void AddAdsOverlay(GameObject& root, CoinWrapper* coin, Platform::Collider* top, Platform::Collider* bottom) {
+  auto* ads = root.AddComponent<CoinAds>();
+  ads->coinWrapper = coin;
+  ads->cutPoints = {top, bottom};
+  coin->coinAds = ads;
+
+  GameObject* overlay = AddEmpty(&root, "AdsOverlay", {0, 0, kCoinThickness * 0.5f + 0.004f});
+  MeshSpec cover;
+  cover.kind = MeshKind::Cylinder;
+  cover.scale = {kCoinDiameter * 1.06f, 0.003f, kCoinDiameter * 1.06f};
+  cover.euler = kFacingZ;
+  cover.color = Palette::kAdsYellow;
+  cover.emission = {0.45f, 0.36f, 0.05f};
+  AddMesh(overlay, "Cover", cover);
+  GameObject* labelHolder = AddEmpty(overlay, "Text", {0, 0.006f, 0});
+  auto* label = AddEmpty(labelHolder, "Label", {0, 0, 0.003f})->AddComponent<Platform::UI::TextMesh>();
+  label->text = "AD";
+  label->color = Palette::kPanelDark;
+  label->characterSize = kLabelSize * 1.2f;
+  label->bold = true;
+  // The bar: a dark track and the fill, a unit box inside the track's scale.
+  GameObject* track = AddEmpty(overlay, "FillTrack", {0, -kCoinDiameter * 0.26f, 0.003f});
+  track->transform()->SetLocalScale({kCoinDiameter * 0.7f, 0.008f, 0.002f});
+  AddMesh(track, "Track", {MeshKind::Box, {0, 0, -0.2f}, {1.04f, 1.4f, 1}, {0, 0, 0}, Palette::kPanelDark});
+  ads->fillImage = AddMesh(track, "Fill", {MeshKind::Box, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, Palette::kButtonGreen,
+                                           {0.1f, 0.3f, 0.12f}});
+  overlay->SetActive(false);
+  ads->adsItems = overlay;
+}
+
+void AddAdsTapTarget(GameObject& root, CoinAds* ads) {
+  GameObject* tap = AddEmpty(&root, "AdsTap", {0, 0, kCoinThickness});
+  auto* collider = tap->AddComponent<Platform::BoxCollider>();
+  collider->SetIsTrigger(true);
+  collider->SetSize({kCoinDiameter, kCoinDiameter, 0.01f});
+  collider->SetEnabled(false);
+  tap->AddComponent<CoinAdsArea>()->coinAds = ads;
+  ads->adsCollider = collider;
+  SetLayerRecursively(tap, kAdsTapLayer);
 }
 
 // The glow a coin shows on its way down the collector's chute. It has no
@@ -124,10 +210,11 @@ void BuildCoin(GameObject& root) {
   coin->valueList.assign(CoinLooks::kValueList.begin(), CoinLooks::kValueList.end());
   // The solid body it lies on the rope with once it has dropped.
   root.AddComponent<Platform::BoxCollider>()->SetSize({kCoinDiameter, kCoinDiameter, kCoinThickness});
-  AddCutPoint(root, coin, "CutTop", kCoinDiameter * 0.25f);
-  AddCutPoint(root, coin, "CutBottom", -kCoinDiameter * 0.25f);
+  Platform::Collider* top = AddCutPoint(root, coin, "CutTop", kCoinDiameter * 0.25f);
+  Platform::Collider* bottom = AddCutPoint(root, coin, "CutBottom", -kCoinDiameter * 0.25f);
   AddLevelLooks(root, coin);
   AddSuperiorLook(root, coin);
+  AddAdsOverlay(root, coin, top, bottom);
   AddDownGlow(root, coin);
   auto* faces = root.AddComponent<CoinFaceLabels>();
   faces->coin = coin;
@@ -135,6 +222,7 @@ void BuildCoin(GameObject& root) {
   root.GetComponentsInChildren<Platform::UI::TextMesh>(labels, true);
   for (auto* label : labels) faces->labels.push_back(label);
   SetLayerRecursively(&root, kCoinLayer);
+  AddAdsTapTarget(root, coin->coinAds.get());
 }
 
 void BuildPipe(GameObject& root) {
