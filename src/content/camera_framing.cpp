@@ -55,6 +55,7 @@ Platform::Vector3 FramingPosition(int columns, float fieldOfViewDegrees, float a
 
 void CameraFraming::Start() {
   Frame();
+  if (columns > 0) return;
   IncrementalEventController::OnExpandPlatform.Subscribe(
       [this] {
         ++_expansions;
@@ -79,7 +80,8 @@ void CameraFraming::Frame() {
   else
     return;
   _framedAspect = ScreenAspect();
-  transform()->SetPosition(FramingPosition(kGridStartStep + _expansions, fieldOfView, _framedAspect, area));
+  transform()->SetPosition(
+      FramingPosition(columns > 0 ? columns : kGridStartStep + _expansions, fieldOfView, _framedAspect, area));
 }
 
 }  // namespace Content

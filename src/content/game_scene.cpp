@@ -8,8 +8,10 @@
 #include "content/merge_grid.h"
 #include "content/offers.h"
 #include "content/palette.h"
+#include "content/presentation.h"
 #include "content/scene_switch.h"
 #include "content/shop_scene.h"
+#include "content/tutorial.h"
 #include "content/ui_builder.h"
 #include "cutting/diamond_controller.h"
 #include "levels/game_settings.h"
@@ -76,6 +78,9 @@ void BuildGameScene(Platform::Scene& scene) {
   BuildOffers(scene);
   BuildShop(scene);
   BuildSceneSwitch(scene);
+  // After every button and the shop: the hints point at them.
+  BuildPresentation(scene);
+  BuildTutorial(scene);
   AddManager<TovmarGame::Managers::LevelManager>(scene, "LevelManager");
 }
 
