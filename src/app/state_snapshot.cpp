@@ -6,6 +6,7 @@
 #include "app/game_session.h"
 #include "content/idle_demo_snapshot.h"
 #include "cutting/coin_wrapper.h"
+#include "cutting/camera_control.h"
 #include "cutting/diamond_controller.h"
 #include "cutting/knife_movement.h"
 #include "cutting/negative_knife.h"
@@ -32,6 +33,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/audio/recording_audio_output.h"
 #include "platform/core/time.h"
+#include "platform/render/camera_brain.h"
 #include "platform/ui/automation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -43,6 +45,7 @@
 #include "shop/customer.h"
 #include "shop/customer_manager.h"
 #include "shop/scene_changer.h"
+#include "tutorial/tutorial_controller.h"
 
 namespace App {
 
@@ -305,6 +308,31 @@ void AddAudio(ordered_json& s) {
   s["audio"] = {{"masterVolume", decibels}, {"gain", audio->masterGain()}, {"recent", std::move(recent)}};
 }
 
+// The tutorial's step: the running tutorial's, else the stored one (a
+// start that found a step other than 0 removed the tutorial).
+int TutorialStep() {
+  if (auto* tutorial = Find<Game::Scripts::Tutorial::TutorialController>()) return tutorial->Step();
+  return Game::Scripts::Tutorial::TutorialController::SavedStep();
+}
+
+// The camera rig: each platform size's camera priority, the shop camera's,
+// and the camera shown.
+void AddCamera(ordered_json& s) {
+  auto* control = Find<Game::Scripts::Play::CameraControl>();
+  if (!control) {
+    s["camera"] = nullptr;
+    return;
+  }
+  ordered_json sizes = ordered_json::array();
+  for (const auto& camera : control->cameraList) sizes.push_back(camera ? camera->priority : 0);
+  auto* brain = Find<Platform::CameraBrain>();
+  const Platform::VirtualCamera* live = brain ? brain->ActiveVirtualCamera() : nullptr;
+  s["camera"] = {{"step", control->step()},
+                 {"sizes", std::move(sizes)},
+                 {"shop", control->bottomCamera ? control->bottomCamera->priority : 0},
+                 {"live", live ? live->gameObject()->name() : ""}};
+}
+
 }  // namespace
 
 namespace {
@@ -353,6 +381,8 @@ ordered_json StateSnapshot(GameSession& session) {
   AddBoosts(s);
   AddNotice(s);
   AddSurprises(s);
+  s["tutorialStep"] = TutorialStep();
+  AddCamera(s);
   s["frame"] = Platform::Time::frameCount();
   s["gameScene"] = session.inGameScene();
   // Live scene objects: a soak run that sees this grow has a leak.

@@ -55,6 +55,7 @@ Platform::Vector3 FramingPosition(int columns, float fieldOfViewDegrees, float a
 
 void CameraFraming::Start() {
   Frame();
+  if (columns > 0) return;
   IncrementalEventController::OnExpandPlatform.Subscribe(
       [this] {
         ++_expansions;
@@ -83,7 +84,8 @@ void CameraFraming::Frame() {
   // offset stays a tuning on top of the framing.
   const auto* view = GetComponent<Platform::VirtualCamera>();
   Platform::Transform* placed = view && view->follow ? view->follow->transform() : transform();
-  placed->SetPosition(FramingPosition(kGridStartStep + _expansions, fieldOfView, _framedAspect, area));
+  placed->SetPosition(
+      FramingPosition(columns > 0 ? columns : kGridStartStep + _expansions, fieldOfView, _framedAspect, area));
 }
 
 }  // namespace Content

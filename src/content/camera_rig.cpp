@@ -1,9 +1,13 @@
 #include "content/camera_rig.h"
 
+#include <string>
+
 #include "content/camera_framing.h"
+#include "content/cutting_line.h"
 #include "content/palette.h"
 #include "content/shop_layout.h"
 #include "cutting/camera_control.h"
+#include "cutting/vistacam_shake.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"
@@ -11,6 +15,8 @@
 #include "platform/render/virtual_camera.h"
 
 namespace Content {
+
+using Platform::GameObject;
 
 namespace {
 // Both views look along the world's -z at the line and the shop.
@@ -38,13 +44,21 @@ CameraRig BuildCameraRig(Platform::Scene& scene) {
   main->AddComponent<Platform::CameraBrain>()->defaultBlendTime = kCameraBlendSeconds;
 
   CameraRig rig;
-  Platform::GameObject* cutting = scene.CreateGameObject("CuttingCamera");
-  cutting->transform()->SetEulerAngles({0, kFacingYaw, 0});
-  rig.cutting = cutting->AddComponent<Platform::VirtualCamera>();
-  rig.cutting->priority = kCuttingCameraPriority;
-  rig.cutting->fieldOfView = camera->fieldOfView;
-  Follow(scene, rig.cutting, "CuttingCameraBody");
-  cutting->AddComponent<CameraFraming>();
+  GameObject* sizes = scene.CreateGameObject("CuttingCameras");
+  for (int k = 0; k < kPlatformSizes; ++k) {
+    const int columns = kGridStartStep + k;
+    GameObject* go = scene.CreateGameObject("CuttingCamera" + std::to_string(columns), sizes->transform());
+    go->transform()->SetEulerAngles({0, kFacingYaw, 0});
+    auto* view = go->AddComponent<Platform::VirtualCamera>();
+    view->priority = kWaitingCameraPriority;
+    view->fieldOfView = camera->fieldOfView;
+    Follow(scene, view, ("CuttingCameraBody" + std::to_string(columns)).c_str());
+    go->AddComponent<CameraFraming>()->columns = columns;
+    rig.sizes.push_back(view);
+  }
+  rig.cutting = rig.sizes.front();
+  // The shake has the first size's camera: nothing in the game shakes it.
+  rig.cutting->gameObject()->AddComponent<Game::Scripts::Play::VistacamShake>();
 
   Platform::GameObject* shop = scene.CreateGameObject("ShopCamera");
   shop->transform()->SetPosition(ShopLayout::ToWorld(ShopLayout::kCameraPoint));
@@ -54,8 +68,9 @@ CameraRig BuildCameraRig(Platform::Scene& scene) {
   rig.shop->fieldOfView = camera->fieldOfView;
   Follow(scene, rig.shop, "ShopCameraBody");
 
-  auto* control = scene.CreateGameObject("CameraControl")->AddComponent<Game::Scripts::Play::CameraControl>();
-  control->bottomCamera = rig.shop;
+  rig.control = scene.CreateGameObject("CameraControl")->AddComponent<Game::Scripts::Play::CameraControl>();
+  for (Platform::VirtualCamera* view : rig.sizes) rig.control->cameraList.emplace_back(view);
+  rig.control->bottomCamera = rig.shop;
   return rig;
 }
 

@@ -1,6 +1,7 @@
 #include "content/developer_panel.h"
 
 #include <string>
+#include <vector>
 
 #include "content/palette.h"
 #include "content/ui_builder.h"
@@ -204,6 +205,16 @@ void BuildSmoothingField(GameObject* view, Editor::CameraSettings* settings, flo
   });
 }
 
+// Every view of the rig: the cutting line's, one per platform size, and the shop's.
+std::vector<Platform::VirtualCamera*> RigCameras(const CameraRig& rig) {
+  std::vector<Platform::VirtualCamera*> cameras;
+  for (Platform::VirtualCamera* camera : rig.sizes)
+    if (camera) cameras.push_back(camera);
+  if (cameras.empty() && rig.cutting) cameras.push_back(rig.cutting);
+  if (rig.shop) cameras.push_back(rig.shop);
+  return cameras;
+}
+
 // The settings live outside the panel: the camera goes on approaching the
 // edited offset once the panel is closed and the game runs again.
 void BuildCameraView(GameObject* view, const CameraRig& rig) {
@@ -214,19 +225,24 @@ void BuildCameraView(GameObject* view, const CameraRig& rig) {
   settings->activeCameraText = NamedEditorLabel(view, "Active", "dev.camera.name", {0.5f, 1.0f}, {0, -140}, {900, 70}, 40,
                                           TextAnchor::MiddleCenter);
   settings->activeCameraText->text = "choose a camera";
-  float x = -230;
-  for (Platform::VirtualCamera* camera : {rig.cutting, rig.shop}) {
-    if (!camera) continue;
+  // One button per view of the rig (each platform size has its own), four to a row.
+  constexpr int kPerRow = 4;
+  const std::vector<Platform::VirtualCamera*> cameras = RigCameras(rig);
+  int placed = 0;
+  for (Platform::VirtualCamera* camera : cameras) {
     const std::string name = camera->gameObject()->name();
     Platform::Ref<Platform::VirtualCamera> target(camera);
-    EditorControl(view, name.c_str(), "dev.camera." + name, {0.5f, 1.0f}, {x, -240}, {420, 100}, Palette::kButtonPurple, name,
+    const float x = -345.0f + 230.0f * static_cast<float>(placed % kPerRow);
+    const float y = -240.0f - 90.0f * static_cast<float>(placed / kPerRow);
+    EditorControl(view, name.c_str(), "dev.camera." + name, {0.5f, 1.0f}, {x, y}, {220, 80}, Palette::kButtonPurple, name,
            settings, [target](Editor::CameraSettings& s) {
              if (target) s.SetVirtualCamera(target.get());
            });
-    x += 460;
+    ++placed;
   }
-  for (int i = 0; i < 3; ++i) BuildOffsetRow(view, settings, i, -370 - 130.0f * i);
-  EditorControl(view, "Save", "dev.camera.save", {0.5f, 1.0f}, {0, -760}, {420, 110}, Palette::kButtonGreen, "SAVE", settings,
+  const float below = -240.0f - 90.0f * static_cast<float>((placed + kPerRow - 1) / kPerRow) - 40.0f;
+  for (int i = 0; i < 3; ++i) BuildOffsetRow(view, settings, i, below - 130.0f * i);
+  EditorControl(view, "Save", "dev.camera.save", {0.5f, 1.0f}, {0, below - 390.0f}, {420, 110}, Palette::kButtonGreen, "SAVE", settings,
          [](Editor::CameraSettings& s) { s.SaveActiveCameraOffset(); });
   BuildStepField(view, settings, -900);
   BuildSmoothingField(view, settings, -1030);
@@ -306,8 +322,7 @@ Editor::EditorHome* BuildHome(GameObject* root, Editor::EditorPanel* panel, cons
 
 void BuildSavedOffsets(Platform::Scene& scene, const CameraRig& rig) {
   auto* saved = scene.CreateGameObject("SavedCameraOffsets")->AddComponent<Editor::SavedCameraOffsets>();
-  for (Platform::VirtualCamera* camera : {rig.cutting, rig.shop})
-    if (camera) saved->cameras.emplace_back(camera);
+  for (Platform::VirtualCamera* camera : RigCameras(rig)) saved->cameras.emplace_back(camera);
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include "content/merge_grid.h"
 #include "content/offers.h"
 #include "content/palette.h"
+#include "content/presentation.h"
 #include "content/scene_switch.h"
 #include "content/shop_scene.h"
 #include "content/surprises.h"
+#include "content/tutorial.h"
 #include "content/ui_builder.h"
 #include "cutting/diamond_controller.h"
 #include "devpanel/developer_settings.h"
@@ -82,6 +84,9 @@ void BuildGameScene(Platform::Scene& scene) {
   BuildSurprises(scene);
   BuildShop(scene);
   BuildSceneSwitch(scene);
+  // After every button and the shop: the hints point at them.
+  BuildPresentation(scene);
+  BuildTutorial(scene);
   AddManager<TovmarGame::Managers::LevelManager>(scene, "LevelManager");
 }
 

@@ -41,7 +41,7 @@ class ShopSceneTest : public ShopFixture {
 
 TEST_F(ShopSceneTest, GoingDownBlendsTheCameraToTheShopAndSwapsTheInterface) {
   RunShop();
-  EXPECT_EQ(CameraAt(), ViewOf("CuttingCamera"));
+  EXPECT_EQ(CameraAt(), ViewOf("CuttingCamera3"));
   EXPECT_TRUE(Shown(Content::kToShopName));
   EXPECT_FALSE(Shown(Content::kToTopName));
   EXPECT_FALSE(Shown("shop.stack.OneCent"));
@@ -64,7 +64,7 @@ TEST_F(ShopSceneTest, GoingDownBlendsTheCameraToTheShopAndSwapsTheInterface) {
   EXPECT_TRUE(TovmarGame::Managers::SoundManager::Instance()->isTopScene());
   EXPECT_TRUE(LineButtonsShown());
   Seconds(1.1f);
-  EXPECT_EQ(CameraAt(), ViewOf("CuttingCamera"));
+  EXPECT_EQ(CameraAt(), ViewOf("CuttingCamera3"));
 }
 
 // Every stack can be pressed where it shows: nothing covers its press area.

@@ -42,7 +42,7 @@ dump $WORK/typed.json
 click dev.ok
 dump $WORK/home.json
 click dev.page.camera
-click dev.camera.CuttingCamera
+click dev.camera.CuttingCamera3
 click dev.offset.y.plus
 click dev.offset.y.plus
 click dev.camera.save
@@ -62,5 +62,5 @@ expect "$(json "$WORK/closed.json" "d['timeScale']")" "1.0" "closing resumes the
 expect "$(ui "$WORK/closed.json" dev.ok)" "[(False, 'OK')]" "closed, the panel is hidden"
 
 "$SLICEMINT" savefile --data "$WORK/d" > "$WORK/saves.json"
-expect "$(json "$WORK/saves.json" "[round(v, 3) for v in d['CuttingCamera']]")" "[0.0, 0.2, 0.0]" "the offset is saved under the camera's name"
+expect "$(json "$WORK/saves.json" "[round(v, 3) for v in d['CuttingCamera3']]")" "[0.0, 0.2, 0.0]" "the offset is saved under the camera's name"
 echo "developer panel: ok"
