@@ -28,7 +28,7 @@
 namespace Game::Scripts::Play {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kPresentationFrame = 1.0f / 60.0f;
 
 class PresentationTest : public ::testing::Test {
  protected:
@@ -46,9 +46,9 @@ class PresentationTest : public ::testing::Test {
     scene().EndBuild();
     Tick();
   }
-  void Tick() { engine_->Tick(kFrame); }
+  void Tick() { engine_->Tick(kPresentationFrame); }
   void Run(float seconds) {
-    for (float t = 0; t < seconds - 1e-4f; t += kFrame) Tick();
+    for (float t = 0; t < seconds - 1e-4f; t += kPresentationFrame) Tick();
   }
 
   std::unique_ptr<Platform::Engine> engine_;
@@ -97,7 +97,7 @@ TEST_F(PresentationTest, AShakeFadesLinearlyToStillness) {
   Run(1.0f);
   EXPECT_NEAR(camera->noise.amplitudeGain, 1.0f, 0.02f);
   EXPECT_NEAR(camera->noise.frequencyGain, 1.5f, 0.03f);
-  Run(1.0f + kFrame);
+  Run(1.0f + kPresentationFrame);
   EXPECT_EQ(camera->noise.amplitudeGain, 0.0f);
   EXPECT_EQ(camera->noise.frequencyGain, 0.0f);
   Run(0.5f);
