@@ -156,22 +156,22 @@ TEST_F(DeveloperPanelTest, CameraOffsetsMoveOnlyWhileTheGameRunsAndSurviveAResta
   Start();
   LogIn();
   Click("dev.page.camera");
-  Click("dev.camera.CuttingCamera");
-  EXPECT_EQ(TextOf("dev.camera.name"), "CuttingCamera");
+  Click("dev.camera.CuttingCamera3");
+  EXPECT_EQ(TextOf("dev.camera.name"), "CuttingCamera3");
   for (int i = 0; i < 3; ++i) Click("dev.offset.x.plus");
   Click("dev.offset.z.minus");
   EXPECT_EQ(TextOf("dev.offset.x"), "0.3");
   Click("dev.camera.save");
   Frames(10);
-  EXPECT_EQ(Camera("CuttingCamera")->followOffset, Platform::Vector3(0, 0, 0));  // paused
+  EXPECT_EQ(Camera("CuttingCamera3")->followOffset, Platform::Vector3(0, 0, 0));  // paused
   Click("dev.close");
   Frames(120);
-  const Platform::Vector3 live = Camera("CuttingCamera")->followOffset;
+  const Platform::Vector3 live = Camera("CuttingCamera3")->followOffset;
   EXPECT_NEAR(live.x, 0.3f, 1e-3f);
   EXPECT_NEAR(live.z, -0.1f, 1e-3f);
 
   Run({.frames = 3});
-  const Platform::Vector3 restored = Camera("CuttingCamera")->followOffset;
+  const Platform::Vector3 restored = Camera("CuttingCamera3")->followOffset;
   EXPECT_NEAR(restored.x, 0.3f, 1e-5f);
   EXPECT_NEAR(restored.z, -0.1f, 1e-5f);
   EXPECT_EQ(Camera("ShopCamera")->followOffset, Platform::Vector3(0, 0, 0));
