@@ -9,6 +9,7 @@
 #include "merge/incremental_buyer.h"
 #include "merge/incremental_type.h"
 #include "platform/backends/headless/scripted_input.h"
+#include "platform/core/speed_up.h"
 #include "platform/ui/automation.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
@@ -42,11 +43,35 @@ bool PopUpOpen() {
   return reward && Platform::UI::IsInteractable(reward);
 }
 
+// The upgrade buyers sit on interface elements, so the ones found stay the
+// ones there are until an element is made or an object changes scene.
+const std::vector<Platform::Ref<Game::Scripts::Play::IncrementalBuyer>>& Buyers() {
+  static Platform::SpeedUp heldBuyers{"held-buyers", "the bot keeps the upgrade buyers it found"};
+  static std::vector<Platform::Ref<Game::Scripts::Play::IncrementalBuyer>> held;
+  static const Platform::Engine* engine = nullptr;
+  static uint64_t made = 0, moves = 0;
+  static size_t scenes = 0;
+  Platform::Engine& now = Platform::Engine::Current();
+  if (!heldBuyers.on() || engine != &now || made != Platform::UI::RectTransform::made() ||
+      moves != Platform::Scene::moves() || scenes != now.scenes().size()) {
+    held.clear();
+    for (auto* buyer : now.FindAll<Game::Scripts::Play::IncrementalBuyer>()) held.emplace_back(buyer);
+    engine = &now;
+    made = Platform::UI::RectTransform::made();
+    moves = Platform::Scene::moves();
+    scenes = now.scenes().size();
+  }
+  return held;
+}
+
 // The cheapest upgrade whose buy button can be pressed, or "".
 std::string CheapestUpgrade() {
   std::string best;
   int bestPrice = std::numeric_limits<int>::max();
-  for (auto* buyer : Platform::Engine::Current().FindAll<Game::Scripts::Play::IncrementalBuyer>()) {
+  for (const auto& ref : Buyers()) {
+    auto* buyer = ref.get();
+    // Gone, or switched off: a fresh search would not have found it.
+    if (!buyer || !buyer->gameObject()->activeInHierarchy() || buyer->gameObject()->scene()->unloading()) continue;
     const std::string name = "upgrade." + std::string(Game::Scripts::Play::IncrementalTypeName(buyer->type)) + ".buy";
     if (buyer->price() < bestPrice && Pressable(name)) {
       best = name;

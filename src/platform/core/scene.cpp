@@ -85,6 +85,7 @@ void Scene::TakeDead(std::vector<std::unique_ptr<GameObject>>& grave) {
 
 void Scene::Adopt(std::unique_ptr<GameObject> go) {
   go->scene_ = this;
+  ++moves_;
   objects_.push_back(std::move(go));
 }
 

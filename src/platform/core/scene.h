@@ -39,6 +39,9 @@ class Scene {
                           Transform* parent = nullptr);
 
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  // Grows whenever an object moves from one scene to another: look-ups that
+  // keep what they found in scene order know the order may have changed.
+  static uint64_t moves() { return moves_; }
   std::vector<GameObject*> GetRootGameObjects() const;
 
   GameObject* FindByName(std::string_view name, bool includeInactive = false) const;
@@ -75,6 +78,7 @@ class Scene {
   void MarkHoldsDead() { holdsDead_ = true; }
   void TakeDead(std::vector<std::unique_ptr<GameObject>>& grave);
 
+  inline static uint64_t moves_ = 0;
   std::string name_;
   int buildIndex_;
   std::vector<std::unique_ptr<GameObject>> objects_;

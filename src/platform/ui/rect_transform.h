@@ -20,6 +20,11 @@ class Canvas;
 
 class RectTransform : public Component {
  public:
+  RectTransform() { ++made_; }
+  // How many elements were ever made: look-ups that keep the named elements
+  // they found know when a new one may have come.
+  static uint64_t made() { return made_; }
+
   Vector2 anchorMin{0.5f, 0.5f};
   Vector2 anchorMax{0.5f, 0.5f};
   Vector2 pivot{0.5f, 0.5f};
@@ -70,6 +75,7 @@ class RectTransform : public Component {
   Rect CanvasRectAt(const Placement& placement) const;
 
  private:
+  inline static uint64_t made_ = 0;
   Rect LayoutIn(const Rect& parentLayout) const;
   // Maps the space layoutRect() is in to canvas units.
   Affine ParentToCanvas() const;
