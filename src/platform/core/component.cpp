@@ -13,7 +13,6 @@ uint32_t Component::NewTypeId() {
   return ++last;
 }
 
-Transform* Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 
 bool Component::isActiveAndEnabled() const {

@@ -24,7 +24,7 @@ class Component : public Object {
   ~Component() override = default;
 
   GameObject* gameObject() const { return gameObject_; }
-  Transform* transform() const;
+  Transform* transform() const { return transform_; }
   const std::string& name() const;
 
   bool enabled() const { return enabled_; }
@@ -116,6 +116,7 @@ class Component : public Object {
   static uint32_t NewTypeId();
 
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // its object's, kept to spare a call on every use
   bool enabled_ = true;
   bool awoken_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet

@@ -59,6 +59,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, std::type_index type, uint
   Engine& engine = Engine::Current();
   Component* raw = c.get();
   raw->gameObject_ = this;
+  raw->transform_ = &transform_;
   raw->executionOrder_ = ExecutionOrder::Of(type);
   raw->frameHooks_ = frameHooks;
   if (frameHooks & Component::kTriggerStay) ++stayHandlers_;

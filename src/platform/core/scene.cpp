@@ -77,9 +77,15 @@ std::unique_ptr<GameObject> Scene::Take(GameObject* go) {
 
 void Scene::TakeDead(std::vector<std::unique_ptr<GameObject>>& grave) {
   if (!holdsDead_) return;
-  auto live = std::stable_partition(objects_.begin(), objects_.end(), [](auto& go) { return go->IsAlive(); });
-  std::move(live, objects_.end(), std::back_inserter(grave));
-  objects_.erase(live, objects_.end());
+  // One pass from the first dead object: the living close up in their order,
+  // the dead go to the grave in theirs (no scratch buffer, unlike a stable
+  // partition of the whole list).
+  auto out = std::find_if(objects_.begin(), objects_.end(), [](auto& go) { return !go->IsAlive(); });
+  for (auto it = out; it != objects_.end(); ++it) {
+    if ((*it)->IsAlive()) *out++ = std::move(*it);
+    else grave.push_back(std::move(*it));
+  }
+  objects_.erase(out, objects_.end());
   holdsDead_ = false;
 }
 

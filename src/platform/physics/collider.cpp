@@ -6,8 +6,6 @@
 
 namespace Platform {
 
-int Collider::layer() const { return gameObject()->layer(); }
-
 void Collider::OnEnable() { Engine::Current().Module<PhysicsWorld>().Register(this); }
 
 void Collider::OnDisable() {

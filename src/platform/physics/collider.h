@@ -5,7 +5,7 @@
 // object's layer; its body is the nearest Rigidbody on its object or above.
 #include <cstdint>
 
-#include "platform/core/component.h"
+#include "platform/core/game_object.h"
 #include "platform/physics/bounds.h"
 #include "platform/physics/world_shape.h"
 
@@ -23,7 +23,7 @@ class Collider : public Component {
     center_ = c;
     ReshapedLocally();
   }
-  int layer() const;
+  int layer() const { return gameObject()->layer(); }
 
   // The body this collider moves with (null for a static collider). Follows
   // bodies being added and removed; a collider moved under another parent
