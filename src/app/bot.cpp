@@ -20,6 +20,8 @@ namespace {
 
 using Platform::Headless::ScriptedInput;
 
+Platform::SpeedUp kHeldBuyers{"held-buyers", "the bot keeps the upgrade buyers it found until an element is made"};
+
 // Looking an element up walks every UI object; the bot asks for the same
 // few buttons all the time, so it keeps what it found until it is gone.
 Platform::UI::RectTransform* Element(const std::string& name) {
@@ -46,13 +48,12 @@ bool PopUpOpen() {
 // The upgrade buyers sit on interface elements, so the ones found stay the
 // ones there are until an element is made or an object changes scene.
 const std::vector<Platform::Ref<Game::Scripts::Play::IncrementalBuyer>>& Buyers() {
-  static Platform::SpeedUp heldBuyers{"held-buyers", "the bot keeps the upgrade buyers it found"};
   static std::vector<Platform::Ref<Game::Scripts::Play::IncrementalBuyer>> held;
   static const Platform::Engine* engine = nullptr;
   static uint64_t made = 0, moves = 0;
   static size_t scenes = 0;
   Platform::Engine& now = Platform::Engine::Current();
-  if (!heldBuyers.on() || engine != &now || made != Platform::UI::RectTransform::made() ||
+  if (!kHeldBuyers.on() || engine != &now || made != Platform::UI::RectTransform::made() ||
       moves != Platform::Scene::moves() || scenes != now.scenes().size()) {
     held.clear();
     for (auto* buyer : now.FindAll<Game::Scripts::Play::IncrementalBuyer>()) held.emplace_back(buyer);

@@ -112,6 +112,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class DelayedCalls;
   const std::function<void()>* FindMethod(std::string_view name) const;
   static uint32_t NewTypeId();
 
@@ -123,6 +124,7 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyQueued_ = false;
+  bool everInvoked_ = false;  // a delayed call was ever scheduled for it
   int executionOrder_ = 0;
   uint8_t frameHooks_ = 0;
   uint64_t sequence_ = 0;

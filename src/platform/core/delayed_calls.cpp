@@ -10,6 +10,7 @@ void DelayedCalls::Schedule(Component* owner, std::string_view name, float delay
                             std::function<void()> call) {
   Call c;
   c.owner = owner;
+  if (owner) owner->everInvoked_ = true;
   c.ownerToken = owner ? owner->lifeToken() : nullptr;
   c.name = std::string(name);
   c.due = time_.time + std::max(0.0f, delay);
@@ -25,6 +26,8 @@ void DelayedCalls::Cancel(const Component* owner, std::string_view name) {
 }
 
 void DelayedCalls::CancelAll(const Component* owner) {
+  // Every destroyed component asks: most never scheduled anything.
+  if (owner && !owner->everInvoked_) return;
   for (auto& c : calls_)
     if (c.owner == owner) c.cancelled = true;
 }

@@ -4,8 +4,13 @@
 #include <iterator>
 
 #include "platform/core/engine.h"
+#include "platform/core/speed_up.h"
 
 namespace Platform {
+
+namespace {
+SpeedUp kCountedDead{"dead-count", "the end-of-frame pass stops once it has met every object destroyed"};
+}  // namespace
 
 Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
 Scene::~Scene() = default;
@@ -80,12 +85,21 @@ void Scene::TakeDead(std::vector<std::unique_ptr<GameObject>>& grave) {
   // One pass from the first dead object: the living close up in their order,
   // the dead go to the grave in theirs (no scratch buffer, unlike a stable
   // partition of the whole list).
+  // Once every object marked is found, the rest are alive: they move up
+  // without being looked at.
   auto out = std::find_if(objects_.begin(), objects_.end(), [](auto& go) { return !go->IsAlive(); });
-  for (auto it = out; it != objects_.end(); ++it) {
-    if ((*it)->IsAlive()) *out++ = std::move(*it);
-    else grave.push_back(std::move(*it));
+  auto it = out;
+  for (size_t found = 0; it != objects_.end() && (found < dead_ || !kCountedDead.on()); ++it) {
+    if ((*it)->IsAlive()) {
+      *out++ = std::move(*it);
+    } else {
+      grave.push_back(std::move(*it));
+      ++found;
+    }
   }
+  out = std::move(it, objects_.end(), out);
   objects_.erase(out, objects_.end());
+  dead_ = 0;
   holdsDead_ = false;
 }
 

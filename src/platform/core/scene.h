@@ -75,7 +75,10 @@ class Scene {
   void Adopt(std::unique_ptr<GameObject> go);
   // Destroyed objects stay in the list (skipped by every look-up) until the
   // end of the frame moves them all out in one pass.
-  void MarkHoldsDead() { holdsDead_ = true; }
+  void MarkHoldsDead() {
+    holdsDead_ = true;
+    ++dead_;
+  }
   void TakeDead(std::vector<std::unique_ptr<GameObject>>& grave);
 
   inline static uint64_t moves_ = 0;
@@ -83,6 +86,7 @@ class Scene {
   int buildIndex_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   bool holdsDead_ = false;
+  size_t dead_ = 0;  // marked since the last pass: the pass stops once it met them all
   bool unloading_ = false;
 };
 

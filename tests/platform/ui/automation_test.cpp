@@ -45,5 +45,37 @@ TEST_F(AutomationTest, ReusedNamePrefersTheShownElement) {
   EXPECT_EQ(FindByAutomationName("popup.reward"), b->GetComponent<RectTransform>());
 }
 
+// Look-ups keep the named elements they found: what is made, destroyed or
+// moved to another scene afterwards still answers as a fresh walk would.
+TEST_F(AutomationTest, KeptNamesFollowElementsMadeDestroyedAndMoved) {
+  GameObject* canvas = MakeCanvas();
+  Button* first = MakeButton(canvas, "popup.reward");
+  EXPECT_EQ(FindByAutomationName("popup.reward"), first->GetComponent<RectTransform>());
+  EXPECT_EQ(FindByAutomationName("merge.buy"), nullptr);
+
+  Button* made = MakeButton(canvas, "merge.buy");
+  EXPECT_EQ(FindByAutomationName("merge.buy"), made->GetComponent<RectTransform>());
+
+  Button* second = MakeButton(canvas, "popup.reward");
+  first->gameObject()->SetActive(false);
+  EXPECT_EQ(FindByAutomationName("popup.reward"), second->GetComponent<RectTransform>());
+  Destroy(second->gameObject());
+  Frame();
+  EXPECT_EQ(FindByAutomationName("popup.reward"), first->GetComponent<RectTransform>()) << "the hidden one is left";
+
+  // An object that changes scene goes to the end of the scene order.
+  std::vector<RectTransform*> before;
+  FindAllNamed(before);
+  ASSERT_EQ(before.size(), 2u);
+  engine.DontDestroyOnLoad(first->gameObject()->transform()->root()->gameObject());
+  std::vector<RectTransform*> after;
+  FindAllNamed(after);
+  ASSERT_EQ(after.size(), 2u);
+  std::vector<RectTransform*> walked;
+  for (auto& scene : engine.scenes()) scene->FindAll<RectTransform>(walked, true);
+  std::erase_if(walked, [](RectTransform* rt) { return rt->automationName.empty(); });
+  EXPECT_EQ(after, walked);
+}
+
 }  // namespace
 }  // namespace Platform::UI
