@@ -73,6 +73,9 @@ int main(int argc, char** argv) {
   simCmd->add_option("--slow", sim.slow,
                      "Leave these speed-ups off, comma-separated, or all (" + Platform::SpeedUp::Describe() +
                          "): the same game, for comparing traces");
+  simCmd->add_option("--check-every", sim.checkEvery,
+                     "Check the game's invariants every S seconds of play (money, pipes, pop-ups, routines and "
+                     "tweens, objects); a broken one fails the run");
   simCmd->add_flag("--draw", sim.draw, "Draw every frame offscreen, as the window would (for comparing traces)");
   simCmd->add_flag("--dev", sim.session.developerMode, kDevHelp);
   simCmd->add_option("--scene", sim.session.scene, "Start in this scene instead of the game (idle-demo)");

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/bot.h"
+#include "app/invariant_check.h"
 #include "app/iso_time.h"
 #include "app/script_runner.h"
 #include "app/state_snapshot.h"
@@ -159,6 +160,11 @@ int RunSim(SimArgs args) {
     std::cerr << "slicemint sim: " << error << "\n";
     return 2;
   }
+  InvariantCheck invariants;
+  if (args.checkEvery && !invariants.Open(*args.checkEvery, args.session.fps, error)) {
+    std::cerr << "slicemint sim: " << error << "\n";
+    return 2;
+  }
   Drawing drawing;
   if (args.draw && !drawing.Open(error)) {
     std::cerr << "slicemint sim: " << error << "\n";
@@ -170,8 +176,19 @@ int RunSim(SimArgs args) {
     return 2;
   }
   if (args.draw) drawing.Install(session);
-  if (trace.open())
-    session.SetAfterFrame([&trace](GameSession& s) { trace.AfterFrame(s, s.engine().time().frameCount); });
+  if (trace.open() || invariants.open())
+    session.SetAfterFrame([&trace, &invariants](GameSession& s) {
+      const uint64_t frame = s.engine().time().frameCount;
+      if (trace.open()) trace.AfterFrame(s, frame);
+      if (invariants.open()) invariants.AfterFrame(s, frame);
+    });
+  // The verdict of the checks, once the run has played (a crash line ends
+  // the process before it).
+  auto verdict = [&invariants](int status) {
+    if (!invariants.open()) return status;
+    std::cerr << "slicemint sim: " << invariants.Summary() << "\n";
+    return status == 0 && invariants.errors() > 0 ? 1 : status;
+  };
   if (args.bot) {
     RunBot(session, *args.bot, args.hours);
     if (args.dumpPath && !WriteSnapshot(session, *args.dumpPath, error)) {
@@ -179,9 +196,9 @@ int RunSim(SimArgs args) {
       return 1;
     }
     session.Quit();
-    return 0;
+    return verdict(0);
   }
-  return RunScript(session, script);
+  return verdict(RunScript(session, script));
 }
 
 }  // namespace App

@@ -21,6 +21,7 @@ struct SimArgs {
   double traceEvery = 1.0;
   std::optional<std::string> slow;  // --slow: speed-ups to leave off
   bool draw = false;                // --draw: render every frame offscreen
+  std::optional<double> checkEvery;  // --check-every: invariants every S s of play
 };
 
 // Longer bot runs are a mistake (a year of frames would run for days).

@@ -27,6 +27,13 @@ class RoutineScheduler {
     for (const auto& e : entries_)
       if (!e->stopped && e->handle) f(e->owner, e->handle.promise().wait, e->handle.promise().until);
   }
+  // f(id) for every routine not stopped yet whose owner is destroyed: the
+  // next Step stops it, so one seen twice across a Step is stuck.
+  template <class F>
+  void ForEachOnDestroyedOwner(F&& f) const {
+    for (const auto& e : entries_)
+      if (!e->stopped && e->ownerToken && !e->ownerToken->alive) f(e->id);
+  }
 
  private:
   struct Entry {

@@ -63,6 +63,16 @@ class TweenManager : public EngineModule {
   bool IsTweening(const Object* target) const;
   size_t activeCount() const;  // top-level tweens and sequences still running
   size_t poolSize() const { return records_.size(); }
+  // f(slot, stamp) for every running top-level tween whose target is
+  // destroyed: the next pass kills it, so one seen twice across a pass is
+  // stuck.
+  template <class F>
+  void ForEachOnDestroyedTarget(F&& f) const {
+    for (uint32_t slot : active_) {
+      const TweenRecord& r = records_[slot];
+      if (r.stamp != 0 && !r.killed && r.parent == kNoTween && !r.TargetAlive()) f(slot, r.stamp);
+    }
+  }
 
  private:
   uint32_t Allocate();

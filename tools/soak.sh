@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Soak: hours of greedy bot play under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the game's invariants checked every game minute
+# (sim --check-every 60), leaks checked at exit. Passes when the run exits 0
+# with no sanitizer report and no broken invariant.
+#
+# Usage: tools/soak.sh [HOURS] [SLICEMINT]
+#   HOURS      game hours of play (default 24)
+#   SLICEMINT  a sanitized binary (default: build-asan/slicemint, configured
+#              and built first when missing)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+hours=${1:-24}
+binary=${2:-}
+if [ -z "$binary" ]; then
+  if [ ! -x build-asan/slicemint ]; then
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSLICEMINT_SANITIZE=ON -DSLICEMINT_BENCH=OFF \
+      -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
+    cmake --build build-asan --target slicemint -j3
+  fi
+  binary=build-asan/slicemint
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+log=${SOAK_LOG:-$work/soak.log}
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+began=$(date +%s)
+status=0
+"$binary" sim --data "$work/data" --bot greedy --hours "$hours" --seed "${SOAK_SEED:-1}" --check-every 60 \
+  --dump "$work/end.json" >"$log" 2>&1 || status=$?
+elapsed=$(($(date +%s) - began))
+
+sanitizer=$(grep -cE "ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:" "$log" || true)
+broken=$(grep -c "invariant broken" "$log" || true)
+summary=$(grep -o "invariants: .*" "$log" | tail -n 1 || true)
+echo "soak: $hours game hours in ${elapsed}s, exit $status, $sanitizer sanitizer reports, $broken broken invariants"
+echo "soak: ${summary:-no invariant summary}"
+if [ "$status" -ne 0 ] || [ "$sanitizer" -ne 0 ] || [ "$broken" -ne 0 ] || [ -z "$summary" ]; then
+  echo "soak: FAILED; the log:" >&2
+  grep -vE "^\s*$" "$log" | tail -n 60 >&2
+  exit 1
+fi
