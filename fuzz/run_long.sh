@@ -4,14 +4,16 @@
 # at a time. New inputs collect under WORK/<target>/new; at the end they are
 # merged into fuzz/corpus/<target> (only those that add coverage), and a
 # finding is left in WORK/<target>/ as crash-*, leak-*, timeout-* or oom-*.
-# Usage: fuzz/run_long.sh BUILD_DIR WORK [-t SECONDS] [-j N] [TARGET...]
+# With -f K each target runs as K processes (libFuzzer's fork mode), so an
+# hour of CPU takes 1/K hour.
+# Usage: fuzz/run_long.sh BUILD_DIR WORK [-t SECONDS] [-j N] [-f K] [TARGET...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$1 work=$2
 shift 2
-seconds=3600 jobs=1
-while getopts "t:j:" opt; do
-  case $opt in t) seconds=$OPTARG ;; j) jobs=$OPTARG ;; *) exit 2 ;; esac
+seconds=3600 jobs=1 fork=()
+while getopts "t:j:f:" opt; do
+  case $opt in t) seconds=$OPTARG ;; j) jobs=$OPTARG ;; f) fork=(-fork="$OPTARG") ;; *) exit 2 ;; esac
 done
 shift $((OPTIND - 1))
 targets=("$@")
@@ -23,7 +25,7 @@ run_one() {
   local t=$1 dir="$work/$1"
   mkdir -p "$dir/new"
   local status=0
-  nice -n 10 "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout=10 \
+  nice -n 10 "$build/fuzz/fuzz_$t" "${fork[@]}" -max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout=10 \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$dir/" "$dir/new" "$here/corpus/$t" \
     >"$dir/log" 2>&1 || status=$?
   echo "$status" >"$dir/status"

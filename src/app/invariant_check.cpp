@@ -67,6 +67,8 @@ void InvariantCheck::AfterFrame(GameSession& session, uint64_t frame) {
   if (followUp_) CheckStaleGone();
   TrackPopUp();
   if (frame % framesPerCheck_ == 0) CheckAll(session);
+  // A long run says how far it is, an hour of play at a time.
+  if (frame % (3600 * static_cast<uint64_t>(fps_)) == 0) std::cerr << "slicemint sim: " << Summary() << "\n";
 }
 
 void InvariantCheck::CheckAll(GameSession&) {
