@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   for (const App::ScriptLine& line : result.script->lines) {
-    if (!std::isfinite(line.seconds) || line.seconds < 0) std::abort();
+    if (!std::isfinite(line.seconds) || line.seconds < 0 || line.seconds > App::kMaxScriptSeconds) std::abort();
     if (line.lineNumber < 1) std::abort();
   }
   return 0;

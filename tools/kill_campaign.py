@@ -9,6 +9,8 @@ are read: what is committed at that moment is everything a kill may keep, so
 after the kill the stores must hold exactly that. After each kill:
 
   - no file was moved aside (progress.db.broken-*), every analytics line reads;
+    a kill while the file is first made may leave SQLite's -journal, which the
+    next open rolls back (the re-run must then play on it);
   - SQLite's integrity check passes on a copy of the files as they were left;
   - the preferences and save-file rows are those committed before the kill,
     or one commit newer (a commit under way when the game stopped): every
@@ -78,7 +80,7 @@ def integrity(directory):
     """Integrity check on a copy, so that the check's own recovery of the log
     does not stand in for the game's."""
     with tempfile.TemporaryDirectory(dir=os.path.dirname(directory)) as scratch:
-        for suffix in ("", "-wal", "-shm"):
+        for suffix in ("", "-wal", "-shm", "-journal"):
             src = os.path.join(directory, DB + suffix)
             if os.path.exists(src):
                 shutil.copy2(src, os.path.join(scratch, DB + suffix))
@@ -118,7 +120,9 @@ def check_consistent(stores, where):
 
 def check_files(directory, where):
     names = os.listdir(directory)
-    aside = [n for n in names if n.startswith(DB) and n not in (DB, DB + "-wal", DB + "-shm")]
+    # A -journal left by a kill while the file was being made is SQLite's own
+    # (the next open rolls it back); only the game's move aside is a failure.
+    aside = [n for n in names if n.startswith(DB + ".broken")]
     if aside:
         raise TrialFailure(f"{where}: moved aside: {aside}")
     analytics = os.path.join(directory, "analytics.jsonl")

@@ -65,7 +65,8 @@ void InvariantCheck::AfterFrame(GameSession& session, uint64_t frame) {
   frame_ = frame;
   if (!session.inGameScene()) return;
   if (followUp_) CheckStaleGone();
-  TrackPopUp();
+  // Once a second of play: finding the panel walks the scene.
+  if (frame % static_cast<uint64_t>(fps_) == 0) TrackPopUp();
   if (frame % framesPerCheck_ == 0) CheckAll(session);
   // A long run says how far it is, an hour of play at a time.
   if (frame % (3600 * static_cast<uint64_t>(fps_)) == 0) std::cerr << "slicemint sim: " << Summary() << "\n";
