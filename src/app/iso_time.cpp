@@ -1,5 +1,6 @@
 #include "app/iso_time.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <ctime>
@@ -56,7 +57,10 @@ std::optional<std::chrono::system_clock::time_point> ParseIsoTime(std::string_vi
         size_t end = at + 1;
         while (end < s.size() && std::isdigit(static_cast<unsigned char>(s[end]))) ++end;
         if (end == at + 1) return std::nullopt;
-        fraction = std::stod("0." + std::string(s.substr(at + 1, end - at - 1)));
+        // Nanoseconds are all the clock keeps; more digits (hundreds of
+        // zeros first) would underflow the conversion, which throws.
+        const size_t digits = std::min<size_t>(end - at - 1, 9);
+        fraction = std::stod("0." + std::string(s.substr(at + 1, digits)));
         at = end;
       }
     }

@@ -21,6 +21,20 @@ TEST(IsoTime, ReadsUtcAndOffsets) {
   EXPECT_EQ(Epoch("2026-01-01T00:00:00+14:00"), 1767225600 - 14 * 3600);
 }
 
+// Digits past the nanosecond change nothing, however many there are: a
+// fraction of hundreds of zeros once underflowed the conversion and threw.
+TEST(IsoTime, FractionsKeepNanosecondsOnly) {
+  const auto nanos = [](std::string_view text) {
+    const auto t = App::ParseIsoTime(text);
+    EXPECT_TRUE(t) << text;
+    return t ? std::chrono::duration_cast<std::chrono::nanoseconds>(t->time_since_epoch()).count() % 1000000000 : -1;
+  };
+  EXPECT_EQ(nanos("2026-01-01T00:00:00.25Z"), 250000000);
+  EXPECT_EQ(nanos("2026-01-01T00:00:00,5Z"), 500000000);
+  EXPECT_NEAR(nanos("2026-01-01T00:00:00.1234567899999Z"), 123456789, 1);
+  EXPECT_EQ(nanos("2011-12-23T10:00:08," + std::string(330, '0') + "42224"), 0);
+}
+
 TEST(IsoTime, RefusesWhatIsNotADateTimeOfTheGame) {
   const char* cases[] = {
       "",                          // nothing
