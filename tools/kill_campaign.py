@@ -155,13 +155,16 @@ class Campaign:
         for hours in self.args.ages:
             name = "fresh" if hours == 0 else f"{hours:g}h"
             path = os.path.join(self.work, "ages", name)
+            # A saved game already in WORK is kept: campaigns can go on from
+            # the games of an earlier build, as players' games do.
+            kept = os.path.exists(os.path.join(path, DB))
             os.makedirs(path, exist_ok=True)
-            if hours > 0:
+            if hours > 0 and not kept:
                 r = self.sim(path, "--bot", "greedy", "--hours", str(hours), "--seed", str(int(hours * 1000) + 1))
                 if r.returncode != 0:
                     sys.exit(f"kill campaign: making the {name} saved game failed: {r.stderr.strip()}")
-                stores = read_stores(path)
-                check_consistent(stores, f"saved game {name}")
+            if hours > 0:
+                check_consistent(read_stores(path), f"saved game {name}")
             self.ages[name] = path
         # Start-up: opening the stores, loading the settings, building the
         # scene, up to the first frame; kills before this count as start-up.
