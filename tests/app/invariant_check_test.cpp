@@ -9,6 +9,7 @@
 #include "app/game_session.h"
 #include "cutting/pipe_spawner.h"
 #include "cutting/pipe_wrapper_movement.h"
+#include "platform/backends/headless/scripted_input.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/tween_manager.h"
@@ -45,10 +46,16 @@ TEST_F(InvariantCheckTest, ThePlayedGameKeepsEveryPromise) {
 }
 
 TEST_F(InvariantCheckTest, APipeWithoutCoinsIsBroken) {
-  session_->Frames(60);
   auto* spawner = session_->engine().FindFirst<Game::Scripts::Play::PipeSpawner>();
   ASSERT_NE(spawner, nullptr);
+  // A fresh game has no pipe until the first coin is bought.
+  auto& input = session_->engine().Module<Platform::Headless::ScriptedInput>();
+  for (int i = 0; i < 1800 && (spawner->addedPipes.empty() || !spawner->addedPipes.front()); ++i) {
+    if (i % 30 == 0) input.Click("upgrade.AddCoin.buy");
+    session_->Frame();
+  }
   ASSERT_FALSE(spawner->addedPipes.empty());
+  ASSERT_EQ(check_.errors(), 0u);
   spawner->addedPipes.front()->coinsQue.clear();
   session_->Frames(31);
   EXPECT_GT(check_.errors(), 0u);
