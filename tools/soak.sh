@@ -36,7 +36,7 @@ elapsed=$(($(date +%s) - began))
 sanitizer=$(grep -cE "ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:" "$log" || true)
 broken=$(grep -c "invariant broken" "$log" || true)
 summary=$(grep -o "invariants: .*" "$log" | tail -n 1 || true)
-echo "soak: $hours game hours in ${elapsed}s, exit $status, $sanitizer sanitizer reports, $broken broken invariants"
+echo "soak: $hours game hours asked, ${elapsed}s, exit $status, $sanitizer sanitizer reports, $broken broken invariants"
 echo "soak: ${summary:-no invariant summary}"
 if [ "$status" -ne 0 ] || [ "$sanitizer" -ne 0 ] || [ "$broken" -ne 0 ] || [ -z "$summary" ]; then
   echo "soak: FAILED; the log:" >&2
