@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "app/game_session.h"
+#include "content/offers.h"
 #include "merge/incremental_buyer.h"
 #include "merge/incremental_type.h"
 #include "platform/backends/headless/scripted_input.h"
@@ -38,7 +39,7 @@ bool Pressable(const std::string& name) {
 // its buttons alike, so this asks afresh (the shown one wins) instead of
 // keeping what it found.
 bool PopUpOpen() {
-  Platform::UI::RectTransform* reward = Platform::UI::FindByAutomationName("popup.reward");
+  Platform::UI::RectTransform* reward = Platform::UI::FindByAutomationName(Content::kPopUpReward);
   return reward && Platform::UI::IsInteractable(reward);
 }
 
@@ -56,12 +57,16 @@ std::string CheapestUpgrade() {
   return best;
 }
 
-// Taps the play area four times a second; twice a second it takes the
-// offer of an open pop-up (a free boost for an advertisement), else merges
-// when it can, else buys the cheapest upgrade it can afford (a coin is the
-// add-coin upgrade). Every press goes through the interface, as a player's
-// would.
-void PlayGreedy(GameSession& session, double hours) {
+// What the bot does with an open pop-up: greedy takes every offer (a free
+// boost for an advertisement), frugal declines every one.
+enum class Offers { Take, Decline };
+
+// Taps the play area four times a second; twice a second it answers an
+// open pop-up, else merges when it can, else buys the cheapest upgrade it
+// can afford (a coin is the add-coin upgrade). It never presses an
+// advertisement button of its own accord. Every press goes through the
+// interface, as a player's would.
+void PlayGreedy(GameSession& session, double hours, Offers offers) {
   auto& input = session.engine().Module<ScriptedInput>();
   const int fps = session.options().fps;
   const int64_t frames = std::llround(hours * 3600.0 * fps);
@@ -70,7 +75,7 @@ void PlayGreedy(GameSession& session, double hours) {
   for (int64_t f = 0; f < frames; ++f) {
     if (f % decideEvery == decideEvery / 2) {
       if (PopUpOpen()) {
-        input.Click("popup.reward");
+        input.Click(offers == Offers::Take ? Content::kPopUpReward : Content::kPopUpNoThanks);
       } else if (Pressable("merge.buy")) {
         input.Click("merge.buy");
       } else if (std::string upgrade = CheapestUpgrade(); !upgrade.empty()) {
@@ -85,11 +90,12 @@ void PlayGreedy(GameSession& session, double hours) {
 
 }  // namespace
 
-bool IsKnownBot(const std::string& name) { return name == "greedy"; }
-std::string KnownBots() { return "greedy"; }
+bool IsKnownBot(const std::string& name) { return name == "greedy" || name == "frugal"; }
+std::string KnownBots() { return "greedy, frugal"; }
 
 void RunBot(GameSession& session, const std::string& name, double hours) {
-  if (name == "greedy") PlayGreedy(session, hours);
+  if (name == "greedy") PlayGreedy(session, hours, Offers::Take);
+  if (name == "frugal") PlayGreedy(session, hours, Offers::Decline);
 }
 
 }  // namespace App

@@ -65,9 +65,15 @@ int main(int argc, char** argv) {
   simCmd->add_option("--fps", sim.session.fps,
                      "Frames per second (default 60). 60 is the game's own frame rate: the knife's slow-down "
                      "and tap timing go per frame, so a lower rate plays a different game");
-  simCmd->add_option("--bot", sim.bot, "A built-in player instead of a script (greedy)");
+  simCmd->add_option("--bot", sim.bot,
+                     "A built-in player instead of a script: greedy (buys all it can afford, takes every offer) "
+                     "or frugal (the same, but declines every offer and advertisement)");
   simCmd->add_option("--hours", sim.hours, "Hours of play for the bot (default 1)");
   simCmd->add_option("--dump", sim.dumpPath, "The bot's state snapshot at the end");
+  simCmd->add_option("--players", sim.players,
+                     "Run N bot players side by side, seeds --seed (default 1), --seed+1, ...; player i plays in "
+                     "--data DIR/player-<i> and leaves its final snapshot in DIR/player-<i>/snapshot.json");
+  simCmd->add_option("--jobs", sim.jobs, "With --players: at most J players at a time (default: all cores)");
   simCmd->add_option("--trace", sim.tracePath, "Write hashes of the game state to FILE every --trace-every seconds");
   simCmd->add_option("--trace-every", sim.traceEvery, "Seconds of play between trace lines (default 1)");
   simCmd->add_option("--slow", sim.slow,
@@ -121,6 +127,7 @@ int main(int argc, char** argv) {
     if (cmd->parsed() && !CheckDataDir(dataDir, name)) return 2;
   if (simCmd->parsed()) {
     sim.session.dataDir = DataDirOr(dataDir);
+    sim.dataDirGiven = dataDir.has_value();
     if (!remoteConfig.empty()) sim.session.remoteConfigFile = remoteConfig;
     return App::RunSim(std::move(sim));
   }

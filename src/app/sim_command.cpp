@@ -6,6 +6,7 @@
 
 #include "app/bot.h"
 #include "app/iso_time.h"
+#include "app/player_pool.h"
 #include "app/script_runner.h"
 #include "app/state_snapshot.h"
 #include "app/state_trace.h"
@@ -153,6 +154,17 @@ int RunSim(SimArgs args) {
   if (args.bot && !IsKnownBot(*args.bot)) {
     std::cerr << "slicemint sim: unknown bot '" << *args.bot << "' (known: " << KnownBots() << ")\n";
     return 2;
+  }
+  if (args.jobs && !args.players) {
+    std::cerr << "slicemint sim: --jobs limits --players; name a number of players\n";
+    return 2;
+  }
+  if (args.players) {
+    if (std::string conflict = PlayersConflict(args); !conflict.empty()) {
+      std::cerr << "slicemint sim: " << conflict << "\n";
+      return 2;
+    }
+    return RunPlayers(args);
   }
   StateTrace trace;
   if (args.tracePath && !trace.Open(*args.tracePath, args.traceEvery, args.session.fps, error)) {

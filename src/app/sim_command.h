@@ -21,10 +21,14 @@ struct SimArgs {
   double traceEvery = 1.0;
   std::optional<std::string> slow;  // --slow: speed-ups to leave off
   bool draw = false;                // --draw: render every frame offscreen
+  std::optional<int> players;       // --players: that many bots, one process each
+  std::optional<int> jobs;          // --jobs: at most that many at a time
+  bool dataDirGiven = false;        // --data named (players never use the default)
 };
 
 // Longer bot runs are a mistake (a year of frames would run for days).
 constexpr double kMaxHours = 10000;
+constexpr int kMaxPlayers = 100000;
 
 // Parses and checks --now, --seed, --ads, --fps, --hours and --slow into the
 // session options; false with a message. Runs before any store is touched.
