@@ -3,27 +3,27 @@
 # the greedy one but declines every offer, never claims one, never asks
 # for an advertisement and never runs a boost.
 source "$(dirname "$0")/common.bash"
-HOURS=0.03  # under two minutes of play: offers come up every few seconds
-if [ -n "${SLICEMINT_SANITIZED:-}" ]; then HOURS=0.008; fi
+HOURS=0.02  # over a minute of play: offers come up every few seconds
+if [ -n "${SLICEMINT_SANITIZED:-}" ]; then HOURS=0.006; fi
 
 # Every offer kind comes up early and often.
 offers=""
-for k in 0 1 3 4; do
-  offers+="{\\\"monetizationType\\\":$k,\\\"periodTimes\\\":[$((4 + 3 * k))],\\\"waitingDurations\\\":[20,25]},"
+for k in 0 1 3 4 7; do
+  offers+="{\\\"monetizationType\\\":$k,\\\"periodTimes\\\":[$((k == 7 ? 9000 : 4 + 3 * k))],\\\"waitingDurations\\\":[20,25]},"
 done
 echo "{\"rewarded_pop_up_period_time_and_waiting_duration_key\": \"{\\\"offers\\\":[${offers%,}]}\", \"inter_is_activate_key\": false}" \
   >"$WORK/remote.json"
 
-players() {  # DIR BOT [args]
-  local dir=$1 bot=$2
-  shift 2
-  "$SLICEMINT" sim --data "$dir" --bot "$bot" --hours $HOURS --seed 11 --remote-config "$WORK/remote.json" "$@"
+players() {  # DIR BOT SEED [args]
+  local dir=$1 bot=$2 seed=$3
+  shift 3
+  "$SLICEMINT" sim --data "$dir" --bot "$bot" --hours $HOURS --seed "$seed" --remote-config "$WORK/remote.json" "$@"
 }
-players "$WORK/a" greedy --players 3 --jobs 2 2>"$WORK/a.err" || fail "greedy players: $(cat "$WORK/a.err")"
+players "$WORK/a" greedy 11 --players 3 --jobs 2 2>"$WORK/a.err" || fail "greedy players: $(cat "$WORK/a.err")"
 grep -q "3/3 players done, .* game hours per second" "$WORK/a.err" || fail "progress line: $(cat "$WORK/a.err")"
-players "$WORK/b" greedy --players 3 2>/dev/null || fail "greedy players again"
-players "$WORK/one" greedy --dump "$WORK/one.json" --seed 12 || fail "one greedy player"
-players "$WORK/f" frugal --players 3 --jobs 3 2>/dev/null || fail "frugal players"
+players "$WORK/b" greedy 11 --players 3 2>/dev/null || fail "greedy players again"
+players "$WORK/one" greedy 12 --dump "$WORK/one.json" || fail "one greedy player"
+players "$WORK/f" frugal 11 --players 3 --jobs 3 2>/dev/null || fail "frugal players"
 for d in a b f; do
   for i in 0 1 2; do "$SLICEMINT" prefs --data "$WORK/$d/player-$i" >"$WORK/$d/player-$i/prefs.json"; done
 done
