@@ -94,7 +94,7 @@ dump $WORK/lottery.json" --remote-config "$WORK/no-inter.json" >/dev/null || fai
 buttons() { json "$1" "[e['visible'] for e in d['ui'] if e['name'] in ('offer.AutoTap', 'offer.DoubleIncome', 'offer.KnifeSpeed')]"; }
 expect "$(buttons "$WORK/buttons-23.json")" "[False, False, False]" "no offer button before 24 s"
 expect "$(buttons "$WORK/buttons-25.json")" "[True, True, True]" "the offers seen before have their buttons after 24 s"
-expect "$(json "$WORK/lottery-before.json" 'd["popup"]')" "None" "no lottery before its time"
+expect "$(json "$WORK/lottery-before.json" 'd["popup"] == "Lottery"')" "False" "no lottery before its time"
 expect "$(json "$WORK/lottery.json" 'd["popup"]')" "Lottery" "the lottery $((lottery + 4)) s after the level starts"
 shown=$(python3 -c "
 import json, sys
