@@ -74,10 +74,11 @@ expect "$(json "$WORK/prefs.json" '[d["did_show_auto_tap"], d["did_show_double_i
 # The next run, interstitials off. Ten times slower under the sanitizers,
 # the lottery comes after 100 s there instead of its built-in 1200 s.
 rm -f "$d/analytics.jsonl"
-lottery=1200 remote='{"inter_is_activate_key": false}'
+# No superior coin: its double-knife offer would stand in front of the lottery.
+lottery=1200 remote='{"inter_is_activate_key": false, "superior_coin_durations_key": "{\"durations\":[86400]}"}'
 if [ -n "${SLICEMINT_SANITIZED:-}" ]; then
   lottery=100
-  remote='{"inter_is_activate_key": false, "rewarded_pop_up_period_time_and_waiting_duration_key": "{\"offers\":[{\"monetizationType\":0,\"periodTimes\":[70],\"waitingDurations\":[60]},{\"monetizationType\":1,\"periodTimes\":[90],\"waitingDurations\":[60]},{\"monetizationType\":3,\"periodTimes\":[120],\"waitingDurations\":[60]},{\"monetizationType\":4,\"periodTimes\":[100],\"waitingDurations\":[30]},{\"monetizationType\":7,\"periodTimes\":[350],\"waitingDurations\":[30]}]}"}'
+  remote='{"inter_is_activate_key": false, "superior_coin_durations_key": "{\"durations\":[86400]}", "rewarded_pop_up_period_time_and_waiting_duration_key": "{\"offers\":[{\"monetizationType\":0,\"periodTimes\":[70],\"waitingDurations\":[60]},{\"monetizationType\":1,\"periodTimes\":[90],\"waitingDurations\":[60]},{\"monetizationType\":3,\"periodTimes\":[120],\"waitingDurations\":[60]},{\"monetizationType\":4,\"periodTimes\":[100],\"waitingDurations\":[30]},{\"monetizationType\":7,\"periodTimes\":[350],\"waitingDurations\":[30]}]}"}'
 fi
 echo "$remote" >"$WORK/no-inter.json"
 sim "$d" "wait 1
@@ -94,7 +95,7 @@ dump $WORK/lottery.json" --remote-config "$WORK/no-inter.json" >/dev/null || fai
 buttons() { json "$1" "[e['visible'] for e in d['ui'] if e['name'] in ('offer.AutoTap', 'offer.DoubleIncome', 'offer.KnifeSpeed')]"; }
 expect "$(buttons "$WORK/buttons-23.json")" "[False, False, False]" "no offer button before 24 s"
 expect "$(buttons "$WORK/buttons-25.json")" "[True, True, True]" "the offers seen before have their buttons after 24 s"
-expect "$(json "$WORK/lottery-before.json" 'd["popup"] == "Lottery"')" "False" "no lottery before its time"
+expect "$(json "$WORK/lottery-before.json" 'd["popup"]')" "None" "no lottery before its time"
 expect "$(json "$WORK/lottery.json" 'd["popup"]')" "Lottery" "the lottery $((lottery + 4)) s after the level starts"
 shown=$(python3 -c "
 import json, sys
