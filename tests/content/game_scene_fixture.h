@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "content/scenes.h"
 #include "platform/core/engine.h"
+#include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/input/input_module.h"
 #include "platform/scenes/scene_loader.h"
@@ -29,6 +31,9 @@ class GameSceneFixture : public ::testing::Test {
     bool touchScreen = false;
     bool analytics = false;  // write analytics.jsonl into the directory
     float timeScale = 1.0f;  // found by the scene when it starts
+    // Every random draw (which customer is a VIP, where a surprise goes)
+    // from this seed, so a case plays the same game on every run.
+    std::uint64_t seed = 1;
     // The device's clock at the start (the machine's own when absent).
     std::optional<std::chrono::system_clock::time_point> now = std::nullopt;
   };
@@ -39,6 +44,7 @@ class GameSceneFixture : public ::testing::Test {
     engine_.reset();
     engine_ = std::make_unique<Platform::Engine>();
     Platform::Time::SetTimeScale(options.timeScale);
+    Platform::Random::InitState(options.seed);
     if (options.now) Platform::Time::SetLocalClock(*options.now);
     Platform::RemoteConfig::Current().LoadText(options.remoteJson);
     engine_->Module<Platform::ProgressStores>().Open(Platform::DataDirectory::At(dir_));
