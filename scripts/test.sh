@@ -15,6 +15,6 @@ scripts/setup.sh build-asan "${unity[@]}" -DCMAKE_BUILD_TYPE=Debug -DSLICEMINT_S
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure --parallel "$jobs")
 # The fuzz targets, a few seconds each over their kept corpus, in a clang
 # build instrumented for libFuzzer with both sanitizers.
-CXX=clang++ SLICEMINT_SETUP_FUZZ=1 scripts/setup.sh build-fuzz -DSLICEMINT_FUZZ=ON -DSLICEMINT_TESTS=OFF \
+CXX=clang++ SLICEMINT_SETUP_FUZZ=1 scripts/setup.sh build-fuzz "${unity[@]}" -DSLICEMINT_FUZZ=ON -DSLICEMINT_TESTS=OFF \
   -DSLICEMINT_BENCH=OFF -DSLICEMINT_SDL=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1"
 (cd build-fuzz && ctest --output-on-failure --parallel "$jobs")
