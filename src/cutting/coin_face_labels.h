@@ -22,6 +22,7 @@ class CoinFaceLabels : public Platform::Component {
   float hiddenBehindZ = -0.012f;
 
   void LateUpdate() override;
+  void ResetState() { _shown = true; }
 
  private:
   void Show(bool show);

@@ -10,6 +10,7 @@ namespace Game::Scripts::Play {
 class CoinMovement : public Platform::Component {
  public:
   void ClampPoses();
+  void ResetState() { _xPos = _zPos = 0; }
 
  private:
   float _xPos = 0;

@@ -23,6 +23,7 @@ class CoinPart : public Platform::Component {
 
   bool IsTriggered() const { return _isTriggered; }
   void DamageCoin();
+  void ResetState() { _isTriggered = false; }
 
   void OnTriggerEnter(Platform::Collider* other) override;
 

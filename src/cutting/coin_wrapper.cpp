@@ -125,6 +125,19 @@ void CoinWrapper::OpenFakeGroup() {
   if (downObject) downObject->SetActive(true);
 }
 
+void CoinWrapper::ResetState() {
+  index = 0;
+  isSelected = isDowned = isTakeDown = false;
+  rigidBody = nullptr;
+  _cloneParticle = nullptr;
+  _isDeath = false;
+  _triggerCount = 0;
+  _maxDamageCount = 2;
+  _coinType = CoinType::Normal;
+  _pipeWrapper = nullptr;
+  _coinValue = 0;
+}
+
 bool CoinWrapper::CheckFirstColumn() const { return coinColumn && coinColumn->isFirstColumn; }
 
 void CoinWrapper::LateUpdate() {

@@ -68,6 +68,8 @@ class CoinWrapper : public Platform::Component {
   void OpenFakeGroup();
   void OnFinishDown() { isDowned = true; }
   bool CheckFirstColumn() const;
+  // Back to the state of a coin just made (a kept coin taken again).
+  void ResetState();
 
   void LateUpdate() override;
 

@@ -24,6 +24,10 @@ class SuperiorCoin : public Platform::Component {
 
   // How many cracks a coin shows after `cuts` of `needed` cuts.
   static int CracksFor(int cuts, int needed, int crackCount);
+  void ResetState() {
+    _particleRoutine = {};
+    _cracksShown = -1;
+  }
 
   void Start() override;
   void LateUpdate() override;

@@ -47,6 +47,13 @@ class CoinAds : public Platform::Component {
   void StartCountDown();
   void OnPause();
   void OnResume();
+  // Back to the state of a coin just made (a kept coin taken again).
+  void ResetState() {
+    _isTouched = true;
+    _fill = 1;
+    _fillTween = {};
+    _countDown = {};
+  }
 
   void Awake() override;
   void OnDestroy() override;

@@ -19,6 +19,7 @@
 #include "offers/coin_ads.h"
 #include "offers/coin_ads_area.h"
 #include "platform/core/game_object.h"
+#include "platform/core/speed_up.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
@@ -225,6 +226,28 @@ void BuildCoin(GameObject& root) {
   AddAdsTapTarget(root, coin->coinAds.get());
 }
 
+// A kept coin taken again: what its components changed in play goes back
+// to what BuildCoin gave them (the engine restores objects and flags).
+void ResetCoin(GameObject& root) {
+  auto* coin = root.GetComponent<CoinWrapper>();
+  if (!coin) return;
+  coin->ResetState();
+  if (CoinColumnController* column = coin->coinColumn.get()) column->isFirstColumn = false;
+  if (CoinMovement* movement = coin->coinMovement.get()) movement->ResetState();
+  if (Platform::UI::TextMesh* damage = coin->damageText.get()) damage->text.clear();
+  if (GameObject* superior = coin->superiorCoin.get())
+    if (auto* sparkle = superior->GetComponent<SuperiorCoin>()) sparkle->ResetState();
+  if (CoinAds* ads = coin->coinAds.get()) {
+    ads->ResetState();
+    for (auto& point : ads->cutPoints)
+      if (point)
+        if (auto* part = point->GetComponent<CoinPart>()) part->ResetState();
+  }
+  if (auto* faces = root.GetComponent<CoinFaceLabels>()) faces->ResetState();
+}
+
+Platform::SpeedUp kCoinPool{"coin-pool", "coins taken down or merged are kept and taken again, not built anew"};
+
 void BuildPipe(GameObject& root) {
   // The tube ends just behind the front coin, so only that coin shows.
   MeshSpec tube;
@@ -269,7 +292,11 @@ void BuildHitEffect(GameObject& root) {
 
 }  // namespace
 
-Platform::Template CoinTemplate() { return {"Coin", BuildCoin}; }
+Platform::Template CoinTemplate() {
+  Platform::Template coin{"Coin", BuildCoin, nullptr};
+  if (kCoinPool.on()) coin.reset = ResetCoin;
+  return coin;
+}
 Platform::Template PipeTemplate() { return {"Pipe", BuildPipe}; }
 Platform::Template SocketTemplate() { return {"Socket", BuildSocket}; }
 Platform::Template HitEffectTemplate() { return {"hit", BuildHitEffect}; }

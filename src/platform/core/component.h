@@ -113,6 +113,7 @@ class Component : public Object {
   friend class GameObject;
   friend class Engine;
   friend class DelayedCalls;
+  friend class Scene;
   const std::function<void()>* FindMethod(std::string_view name) const;
   static uint32_t NewTypeId();
 

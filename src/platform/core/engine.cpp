@@ -131,6 +131,8 @@ void Engine::DestroyImmediate(Component* c) { DestroyNow(c); }
 void Engine::DestroyNow(Component* c) {
   if (!IsAlive(c)) return;
   GameObject* go = c->gameObject();
+  // A kept copy without one of its components could not come back as built.
+  if (go->keeper_) go->scene()->Forget(go->keeper_);
   if (c->enableCalled_) {
     c->enableCalled_ = false;
     c->OnDisable();
@@ -171,6 +173,8 @@ void Engine::DestroyNow(GameObject* go) {
 }
 
 void Engine::RegisterBehaviour(Component* c) { newBehaviours_.push_back(c); }
+
+void Engine::Bury(std::unique_ptr<GameObject> go) { graveObjects_.push_back(std::move(go)); }
 
 void Engine::QueueStart(Component* c) {
   c->startQueued_ = true;
@@ -289,9 +293,11 @@ void Engine::EndOfFrame() {
   // By index, here and in Tick: a hook may create a module (a scene built at
   // the end of a frame asks for its services), which grows modules_.
   for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnEndOfFrame();
-  for (auto& scene : scenes_) scene->TakeDead(graveObjects_);
-  // An unloaded scene frees its objects below: no list may keep them.
-  if (!graveComponents_.empty() || !graveObjects_.empty() || !graveScenes_.empty()) {
+  bool kept = false;
+  for (auto& scene : scenes_) kept |= scene->TakeDead(graveObjects_);
+  // An unloaded scene frees its objects below, and kept copies may come back
+  // under the same addresses: no list may keep them.
+  if (kept || !graveComponents_.empty() || !graveObjects_.empty() || !graveScenes_.empty()) {
     auto dead = [](Component* c) { return !c->IsAlive(); };
     std::erase_if(updaters_, dead);
     std::erase_if(lateUpdaters_, dead);

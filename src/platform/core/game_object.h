@@ -13,6 +13,7 @@
 namespace Platform {
 
 class Scene;
+struct KeptCopy;
 
 // Per-type execution priority: lower runs earlier (creation, start, update).
 class ExecutionOrder {
@@ -113,6 +114,8 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool destroyQueued_ = false;
   int stayHandlers_ = 0;
+  KeptCopy* keeper_ = nullptr;  // the kept copy of a template this object belongs to
+  size_t keptIndex_ = 0;        // its place in that copy, in creation order
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -28,6 +28,10 @@ class Object {
     alive_ = false;
     token_->alive = false;
   }
+  // Engine use only: a destroyed object kept for reuse comes back as a new
+  // one would (the next id). Its life token comes back alive too, so the
+  // engine revives only objects no handle outside the kept copy still holds.
+  void Revive();
 
  private:
   uint64_t id_;

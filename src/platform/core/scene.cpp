@@ -1,6 +1,7 @@
 #include "platform/core/scene.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "platform/core/engine.h"
@@ -10,10 +11,60 @@ namespace Platform {
 
 namespace {
 SpeedUp kCountedDead{"dead-count", "the end-of-frame pass stops once it has met every object destroyed"};
+// Waiting copies of one template beyond this are freed: a copy that some
+// handle outside it still holds cannot come back, and must not pile up.
+constexpr size_t kMaxWaiting = 256;
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 }  // namespace
+
+// What the builder left in one object of a copy, the same in every copy.
+struct BuiltObject {
+  int parent = -1;  // index in the copy; -1 for the root
+  std::string name;
+  std::string tag;
+  int layer = 0;
+  bool activeSelf = true;
+  Vector3 localPosition{0, 0, 0};
+  Quaternion localRotation{1, 0, 0, 0};
+  // A rotation is set through a normalisation, which may move the last bit
+  // of one that is normalised already: one not left as built can come back
+  // exactly only when it is a fixed point of it.
+  bool rotationSettable = true;
+  Vector3 localScale{1, 1, 1};
+  size_t components = 0;
+};
+
+struct CopyPool {
+  std::string name;
+  bool usable = true;  // false once a build left objects outside its root
+  std::vector<BuiltObject> objects;      // creation order
+  std::vector<uint8_t> enabled;          // per component, object by object
+  std::vector<long> handles;             // per engine object of a copy, creation order: its built handle count
+  std::vector<std::unique_ptr<KeptCopy>> copies;
+  std::vector<KeptCopy*> waiting;        // oldest first
+};
+
+struct KeptCopy {
+  CopyPool* pool = nullptr;
+  std::vector<GameObject*> objects;              // creation order, [0] the root
+  std::vector<Object*> created;                  // objects and components, creation order
+  std::vector<Component*> components;            // the components alone, creation order
+  std::vector<std::unique_ptr<GameObject>> owned;  // the objects back from the scene
+  size_t returned = 0;
+};
 
 Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
 Scene::~Scene() = default;
+
+size_t Scene::keptWaiting() const {
+  size_t n = 0;
+  for (auto& pool : pools_) n += pool->waiting.size();
+  return n;
+}
 
 GameObject* Scene::CreateGameObject(std::string objectName, Transform* parent) {
   objects_.push_back(std::make_unique<GameObject>(this, std::move(objectName)));
@@ -22,27 +73,203 @@ GameObject* Scene::CreateGameObject(std::string objectName, Transform* parent) {
   return go;
 }
 
-GameObject* Scene::Instantiate(const Template& t, Transform* parent) {
+GameObject* Scene::Instantiate(const Template& t, Transform* parent) { return Make(t, parent, nullptr, nullptr); }
+
+GameObject* Scene::Instantiate(const Template& t, const Vector3& position, const Quaternion& rotation,
+                               Transform* parent) {
+  return Make(t, parent, &position, &rotation);
+}
+
+GameObject* Scene::Make(const Template& t, Transform* parent, const Vector3* position, const Quaternion* rotation) {
   Engine& engine = Engine::Current();
   engine.PushDefer();
-  GameObject* go = CreateGameObject(t.name, parent);
-  if (t.build) t.build(*go);
+  GameObject* go = t.reset ? Reuse(t, parent) : nullptr;
+  if (!go) {
+    const size_t first = objects_.size();
+    go = CreateGameObject(t.name, parent);
+    if (t.build) t.build(*go);
+    if (t.reset) KeepBuilt(t, first);
+  }
+  if (position) go->transform()->SetPosition(*position);
+  if (rotation) go->transform()->SetRotation(*rotation);
   engine.PopDefer();
   engine.FlushDeferred();
   return go;
 }
 
-GameObject* Scene::Instantiate(const Template& t, const Vector3& position, const Quaternion& rotation,
-                               Transform* parent) {
+CopyPool* Scene::PoolFor(const std::string& poolName) {
+  for (auto& pool : pools_)
+    if (pool->name == poolName) return pool.get();
+  pools_.push_back(std::make_unique<CopyPool>());
+  pools_.back()->name = poolName;
+  return pools_.back().get();
+}
+
+// Right after a build, before any creation step: the objects made since
+// `first` are the copy, in creation order.
+void Scene::KeepBuilt(const Template& t, size_t first) {
+  CopyPool* pool = PoolFor(t.name);
+  if (!pool->usable) return;
+  auto copy = std::make_unique<KeptCopy>();
+  copy->pool = pool;
+  for (size_t i = first; i < objects_.size(); ++i) copy->objects.push_back(objects_[i].get());
+  GameObject* root = copy->objects.front();
+  for (GameObject* go : copy->objects) {
+    const Transform* up = go->transform();
+    while (up && up != root->transform()) up = up->parent();
+    if (!up) {
+      pool->usable = false;  // the build made an object of its own: a reused copy would lack it
+      return;
+    }
+  }
+  const bool firstCopy = pool->objects.empty();
+  if (!firstCopy && pool->objects.size() != copy->objects.size()) return;
+  std::vector<BuiltObject> built(copy->objects.size());
+  std::vector<uint8_t> enabled;
+  for (size_t i = 0; i < copy->objects.size(); ++i) {
+    GameObject* go = copy->objects[i];
+    go->keptIndex_ = i;
+    BuiltObject& b = built[i];
+    const Transform* tr = go->transform();
+    b.parent = i == 0 ? -1 : static_cast<int>(tr->parent()->gameObject()->keptIndex_);
+    b.name = go->name_;
+    b.tag = go->tag_;
+    b.layer = go->layer_;
+    b.activeSelf = go->activeSelf_;
+    b.localPosition = tr->localPosition();
+    b.localRotation = tr->localRotation();
+    b.rotationSettable = SameBits(glm::normalize(b.localRotation), b.localRotation);
+    b.localScale = tr->localScale();
+    b.components = go->components_.size();
+    for (auto& c : go->components_) {
+      enabled.push_back(c->enabled_);
+      copy->created.push_back(c.get());
+    }
+    copy->created.push_back(go);
+  }
+  std::sort(copy->created.begin(), copy->created.end(),
+            [](const Object* a, const Object* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+  std::vector<long> handles;
+  for (Object* o : copy->created) {
+    handles.push_back(o->lifeToken().use_count());
+    if (auto* c = dynamic_cast<Component*>(o)) copy->components.push_back(c);
+  }
+  if (firstCopy) {
+    pool->objects = std::move(built);
+    pool->enabled = std::move(enabled);
+    pool->handles = std::move(handles);
+  } else {
+    // Another build of the same template must give the same copy.
+    if (enabled != pool->enabled || handles != pool->handles) return;
+    for (size_t i = 0; i < built.size(); ++i) {
+      const BuiltObject& a = built[i];
+      const BuiltObject& b = pool->objects[i];
+      if (a.parent != b.parent || a.components != b.components) return;
+    }
+  }
+  copy->owned.resize(copy->objects.size());
+  for (GameObject* go : copy->objects) go->keeper_ = copy.get();
+  pool->copies.push_back(std::move(copy));
+}
+
+// A waiting copy comes back only when nothing but its own objects holds a
+// handle to any of them: every handle kept from its last life must read as
+// null for ever, as it would for an object destroyed.
+GameObject* Scene::Reuse(const Template& t, Transform* parent) {
+  CopyPool* pool = PoolFor(t.name);
+  KeptCopy* copy = nullptr;
+  KeptCopy* lost = nullptr;
+  for (auto it = pool->waiting.begin(); it != pool->waiting.end(); ++it) {
+    bool free = true;
+    for (size_t i = 0; i < (*it)->created.size() && free; ++i)
+      free = (*it)->created[i]->lifeToken().use_count() == pool->handles[i];
+    if (!free) continue;
+    bool restorable = true;
+    for (size_t i = 0; i < (*it)->objects.size() && restorable; ++i) {
+      const BuiltObject& b = pool->objects[i];
+      restorable = b.rotationSettable || SameBits((*it)->objects[i]->transform()->localRotation(), b.localRotation);
+    }
+    if (!restorable) {
+      lost = *it;
+      continue;
+    }
+    copy = *it;
+    pool->waiting.erase(it);
+    break;
+  }
+  Forget(lost);
+  if (!copy) return nullptr;
   Engine& engine = Engine::Current();
-  engine.PushDefer();
-  GameObject* go = CreateGameObject(t.name, parent);
-  if (t.build) t.build(*go);
-  go->transform()->SetPosition(position);
-  go->transform()->SetRotation(rotation);
-  engine.PopDefer();
-  engine.FlushDeferred();
-  return go;
+  copy->returned = 0;
+  for (auto& owned : copy->owned) objects_.push_back(std::move(owned));
+  for (Object* o : copy->created) o->Revive();
+  const size_t n = copy->objects.size();
+  for (size_t i = 0; i < n; ++i) {
+    GameObject* go = copy->objects[i];
+    const BuiltObject& b = pool->objects[i];
+    // What was added on the way (a body, say) was destroyed with the copy.
+    go->components_.resize(b.components);
+    go->stayHandlers_ = 0;
+    for (auto& c : go->components_) go->stayHandlers_ += (c->frameHooks() & Component::kTriggerStay) != 0;
+    if (go->name_ != b.name) go->name_ = b.name;
+    if (go->tag_ != b.tag) go->tag_ = b.tag;
+    go->layer_ = b.layer;
+    go->activeSelf_ = true;  // all active while they are put together: no hook runs
+    go->destroyQueued_ = false;
+    go->scene_ = this;
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const BuiltObject& b = pool->objects[i];
+    Transform* tr = copy->objects[i]->transform();
+    tr->SetParent(b.parent < 0 ? parent : copy->objects[static_cast<size_t>(b.parent)]->transform(), false);
+    tr->SetLocalPosition(b.localPosition);
+    if (!SameBits(tr->localRotation(), b.localRotation)) tr->SetLocalRotation(b.localRotation);
+    tr->SetLocalScale(b.localScale);
+  }
+  size_t k = 0;
+  for (size_t i = 0; i < n; ++i) {
+    GameObject* go = copy->objects[i];
+    go->activeSelf_ = pool->objects[i].activeSelf;
+    for (auto& c : go->components_) {
+      c->enabled_ = pool->enabled[k++] != 0;
+      c->awoken_ = c->enableCalled_ = c->started_ = c->startQueued_ = c->destroyQueued_ = c->everInvoked_ = false;
+    }
+  }
+  // Sequence numbers in creation order, as the build handed them out.
+  for (Component* c : copy->components) {
+    c->sequence_ = engine.NextSequence();
+    engine.RegisterBehaviour(c);
+  }
+  GameObject* root = copy->objects.front();
+  t.reset(*root);
+  for (GameObject* go : copy->objects) engine.AddDeferredObject(go);
+  return root;
+}
+
+// At the end of the frame, a dead object of a kept copy goes back to it;
+// the copy waits once all of its objects are back.
+bool Scene::Keep(std::unique_ptr<GameObject>& go) {
+  KeptCopy* copy = go->keeper_;
+  if (!copy) return false;
+  copy->owned[go->keptIndex_] = std::move(go);
+  if (++copy->returned < copy->objects.size()) return true;
+  CopyPool* pool = copy->pool;
+  pool->waiting.push_back(copy);
+  if (pool->waiting.size() > kMaxWaiting) Forget(pool->waiting.front());
+  return true;
+}
+
+// The copy is no longer kept: its objects in the scene live or die as any
+// other, those back already are freed (no list of the engine holds them).
+void Scene::Forget(KeptCopy* copy) {
+  if (!copy) return;
+  CopyPool* pool = copy->pool;
+  std::erase(pool->waiting, copy);
+  for (size_t i = 0; i < copy->objects.size(); ++i)
+    if (!copy->owned[i]) copy->objects[i]->keeper_ = nullptr;
+  for (auto& owned : copy->owned)
+    if (owned) Engine::Current().Bury(std::move(owned));  // freed with the frame's dead
+  std::erase_if(pool->copies, [copy](const std::unique_ptr<KeptCopy>& c) { return c.get() == copy; });
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
@@ -73,6 +300,7 @@ void Scene::EndBuild() {
 }
 
 std::unique_ptr<GameObject> Scene::Take(GameObject* go) {
+  if (go->keeper_) Forget(go->keeper_);
   auto it = std::find_if(objects_.begin(), objects_.end(), [go](auto& p) { return p.get() == go; });
   if (it == objects_.end()) return nullptr;
   std::unique_ptr<GameObject> out = std::move(*it);
@@ -80,8 +308,9 @@ std::unique_ptr<GameObject> Scene::Take(GameObject* go) {
   return out;
 }
 
-void Scene::TakeDead(std::vector<std::unique_ptr<GameObject>>& grave) {
-  if (!holdsDead_) return;
+bool Scene::TakeDead(std::vector<std::unique_ptr<GameObject>>& grave) {
+  if (!holdsDead_) return false;
+  bool kept = false;
   // One pass from the first dead object: the living close up in their order,
   // the dead go to the grave in theirs (no scratch buffer, unlike a stable
   // partition of the whole list).
@@ -93,7 +322,11 @@ void Scene::TakeDead(std::vector<std::unique_ptr<GameObject>>& grave) {
     if ((*it)->IsAlive()) {
       *out++ = std::move(*it);
     } else {
-      grave.push_back(std::move(*it));
+      if (Keep(*it)) {
+        kept = true;
+      } else {
+        grave.push_back(std::move(*it));
+      }
       ++found;
     }
   }
@@ -101,6 +334,7 @@ void Scene::TakeDead(std::vector<std::unique_ptr<GameObject>>& grave) {
   objects_.erase(out, objects_.end());
   dead_ = 0;
   holdsDead_ = false;
+  return kept;
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> go) {

@@ -14,10 +14,29 @@ namespace Platform {
 // children. Instantiating one runs the builder with creation deferred, then
 // runs every new component's creation step, as a loaded copy would.
 struct Template {
+  Template() = default;
+  Template(std::string templateName, std::function<void(GameObject& root)> builder,
+           std::function<void(GameObject& root)> resetter = nullptr)
+      : name(std::move(templateName)), build(std::move(builder)), reset(std::move(resetter)) {}
+
   std::string name;
   std::function<void(GameObject& root)> build;
+  // For copies that come and go all game long: a destroyed copy is kept
+  // (out of the scene, dead to every look-up and handle, its hooks run as
+  // for any destroyed object) and a later Instantiate takes it back instead
+  // of building a new one. The engine puts back every object's built
+  // placement, parent, activity, layer, tag and enabled flags; this puts
+  // back the components' own built state. The copy then wakes, enables and
+  // starts exactly as a new one would, under new ids. Kept per template
+  // name; a copy that lost a component or an object to another scene is
+  // freed instead.
+  std::function<void(GameObject& root)> reset;
   explicit operator bool() const { return static_cast<bool>(build); }
 };
+
+// A destroyed copy of a template waiting to be taken again (scene.cpp).
+struct KeptCopy;
+struct CopyPool;
 
 class Scene {
  public:
@@ -37,6 +56,9 @@ class Scene {
   GameObject* Instantiate(const Template& t, Transform* parent = nullptr);
   GameObject* Instantiate(const Template& t, const Vector3& position, const Quaternion& rotation,
                           Transform* parent = nullptr);
+  // Copies of templates with a reset kept for reuse, waiting (all of them
+  // destroyed) and in play.
+  size_t keptWaiting() const;
 
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
   // Grows whenever an object moves from one scene to another: look-ups that
@@ -79,7 +101,14 @@ class Scene {
     holdsDead_ = true;
     ++dead_;
   }
-  void TakeDead(std::vector<std::unique_ptr<GameObject>>& grave);
+  // True when some of the dead went to their kept copies instead.
+  bool TakeDead(std::vector<std::unique_ptr<GameObject>>& grave);
+  GameObject* Make(const Template& t, Transform* parent, const Vector3* position, const Quaternion* rotation);
+  CopyPool* PoolFor(const std::string& name);
+  void KeepBuilt(const Template& t, size_t first);
+  GameObject* Reuse(const Template& t, Transform* parent);
+  bool Keep(std::unique_ptr<GameObject>& go);
+  void Forget(KeptCopy* copy);
 
   inline static uint64_t moves_ = 0;
   std::string name_;
@@ -88,6 +117,7 @@ class Scene {
   bool holdsDead_ = false;
   size_t dead_ = 0;  // marked since the last pass: the pass stops once it met them all
   bool unloading_ = false;
+  std::vector<std::unique_ptr<CopyPool>> pools_;
 };
 
 }  // namespace Platform
