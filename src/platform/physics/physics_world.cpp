@@ -15,6 +15,12 @@ namespace {
 SpeedUp kRevisions{"placing", "shapes whose transform was not marked since the last step are not compared again"};
 SpeedUp kMovedList{"moved", "only colliders whose transform was marked, or that changed, are looked at when placing"};
 SpeedUp kCrowds{"crowds", "moving colliders of a layer that ignores itself are never tested against each other"};
+SpeedUp kSolidCrowds{"solid-crowds",
+                     "moving solid colliders never tested against others of their kind (kinematic or dynamic)"};
+// Crowd keys past the layers' bits.
+SpeedUp kPairOrder{"pair-order", "the broad phase hands its pairs over in key order, so no pass sorts them again"};
+constexpr uint64_t kSolidKinematicCrowd = uint64_t{1} << 32;
+constexpr uint64_t kSolidDynamicCrowd = uint64_t{1} << 33;
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -199,11 +205,16 @@ void PhysicsWorld::OnFixedStep(float dt) {
   if (membershipDirty_) RebuildBroadPhase();
   broadPhase_.FindPairs(
       slotBounds_, stillMoved, candidates_, [this](int a, int b) { return MayTouch(pairing_[a], pairing_[b]); },
-      [this](int s) {
-        // A layer that ignores itself is a crowd that never pairs within.
+      [this](int s) -> uint64_t {
+        // A layer that ignores itself is a crowd that never pairs within;
+        // so are solid colliders of one kind: only a trigger, or a dynamic
+        // body against something that is not, makes a pair.
         const Pairing& p = pairing_[s];
-        return (p.ignores & p.layerBit) && kCrowds.on() ? p.layerBit : 0u;
+        if ((p.ignores & p.layerBit) && kCrowds.on()) return p.layerBit;
+        if (!p.trigger && kSolidCrowds.on()) return p.dynamic ? kSolidDynamicCrowd : kSolidKinematicCrowd;
+        return 0;
       });
+  if (kPairOrder.on()) broadPhase_.SortByKey(slots_.size(), candidates_);
   ResolveRestingContacts();
   FindTriggerPairs();
   CollectMessages();
@@ -331,9 +342,8 @@ void PhysicsWorld::ResolveRestingContacts() {
     if (ds.trigger || os.trigger || ds.body == os.body || !LayersTouch(ds, os)) continue;
     resting_.push_back({d, o});
   }
-  std::sort(resting_.begin(), resting_.end(), [](const SlotPair& l, const SlotPair& r) {
-    return std::minmax(l.a, l.b) < std::minmax(r.a, r.b);
-  });
+  auto byKey = [](const SlotPair& l, const SlotPair& r) { return std::minmax(l.a, l.b) < std::minmax(r.a, r.b); };
+  if (!std::is_sorted(resting_.begin(), resting_.end(), byKey)) std::sort(resting_.begin(), resting_.end(), byKey);
   for (const SlotPair& p : resting_) {
     const int d = p.a, o = p.b;
     const Slot& ds = slots_[d];
