@@ -37,7 +37,11 @@ class GameObject : public Object {
   void SetTag(std::string t) { tag_ = std::move(t); }
   bool CompareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
-  void SetLayer(int l) { layer_ = l; }
+  void SetLayer(int l) {
+    if (l == layer_) return;
+    layer_ = l;
+    transform_.NotifyWatcher();  // colliders keep their layer
+  }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;

@@ -25,6 +25,7 @@ void Transform::MarkDirty() const {
   if (dirty_) return;  // children of a dirty transform are dirty already
   dirty_ = true;
   ++worldRevision_;
+  NotifyWatcher();
   for (Transform* c : children_) c->MarkDirty();
 }
 

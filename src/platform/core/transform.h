@@ -12,6 +12,17 @@ namespace Platform {
 
 class GameObject;
 
+// Hears of a transform whose world matrix may have changed, or whose object
+// changed in a way the watcher keeps (its layer): the physics world keeps a
+// list of the colliders to place again instead of looking at every one.
+class TransformWatcher {
+ public:
+  virtual void OnTransformMarked(int tag) = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
+
 class Transform {
  public:
   explicit Transform(GameObject* owner) : owner_(owner) {}
@@ -45,6 +56,18 @@ class Transform {
   // Grows whenever the world matrix may have changed since it was last
   // read: equal counts before and after mean an equal matrix.
   uint64_t worldRevision() const { return worldRevision_; }
+  // One watcher per transform, told (with its tag) each time the revision
+  // grows and by NotifyWatcher; null stops it. A watched transform that was
+  // read since it was last marked is marked, and told, on its next change.
+  void SetWatcher(TransformWatcher* w, int tag) {
+    watcher_ = w;
+    watchTag_ = tag;
+  }
+  TransformWatcher* watcher() const { return watcher_; }
+  int watchTag() const { return watchTag_; }
+  void NotifyWatcher() const {
+    if (watcher_) watcher_->OnTransformMarked(watchTag_);
+  }
 
   Vector3 forward() const { return rotation() * kForward; }
   Vector3 up() const { return rotation() * kUp; }
@@ -87,6 +110,8 @@ class Transform {
   mutable Matrix4 worldInverse_{1.0f};
   mutable Quaternion worldRotation_{1, 0, 0, 0};  // up to date with world_
   mutable uint64_t worldRevision_ = 0;
+  TransformWatcher* watcher_ = nullptr;
+  int watchTag_ = -1;
   mutable bool dirty_ = true;
   mutable bool inverseValid_ = false;
 };

@@ -1,10 +1,49 @@
 #include "platform/physics/broad_phase.h"
 
+#include <algorithm>
+
 namespace Platform {
 
 namespace {
 constexpr size_t kFewLookers = 8;
+// Runs of one lower slot longer than this are sorted, shorter ones by insertion.
+constexpr size_t kShortRun = 16;
+
+uint64_t KeyOf(const SlotPair& p) {
+  const auto [lo, hi] = std::minmax(p.a, p.b);
+  return (static_cast<uint64_t>(static_cast<uint32_t>(lo)) << 32) | static_cast<uint32_t>(hi);
+}
+int LowOf(const SlotPair& p) { return std::min(p.a, p.b); }
 }  // namespace
+
+// A counting sort by the lower slot; the pairs of one slot are few but for
+// the odd long one (a blade across the line).
+void BroadPhase::SortByKey(size_t slotCount, std::vector<SlotPair>& pairs) {
+  if (pairs.size() < 2) return;
+  slotStart_.assign(slotCount + 1, 0);
+  for (const SlotPair& p : pairs) ++slotStart_[LowOf(p) + 1];
+  for (size_t i = 1; i <= slotCount; ++i) slotStart_[i] += slotStart_[i - 1];
+  sorted_.resize(pairs.size());
+  for (const SlotPair& p : pairs) sorted_[slotStart_[LowOf(p)]++] = p;
+  auto byKey = [](const SlotPair& l, const SlotPair& r) { return KeyOf(l) < KeyOf(r); };
+  for (size_t begin = 0; begin < sorted_.size();) {
+    const int low = LowOf(sorted_[begin]);
+    size_t end = begin + 1;
+    while (end < sorted_.size() && LowOf(sorted_[end]) == low) ++end;
+    if (end - begin > kShortRun) {
+      std::sort(sorted_.begin() + static_cast<long>(begin), sorted_.begin() + static_cast<long>(end), byKey);
+    } else {
+      for (size_t i = begin + 1; i < end; ++i) {
+        const SlotPair v = sorted_[i];
+        size_t j = i;
+        for (; j > begin && byKey(v, sorted_[j - 1]); --j) sorted_[j] = sorted_[j - 1];
+        sorted_[j] = v;
+      }
+    }
+    begin = end;
+  }
+  pairs.swap(sorted_);
+}
 
 void BroadPhase::Reset(const std::vector<int>& movingSlots, const std::vector<int>& stillSlots) {
   moving_.clear();
@@ -14,7 +53,7 @@ void BroadPhase::Reset(const std::vector<int>& movingSlots, const std::vector<in
   stillStale_ = true;
 }
 
-BroadPhase::Crowd& BroadPhase::CrowdFor(uint32_t key) {
+BroadPhase::Crowd& BroadPhase::CrowdFor(uint64_t key) {
   if (crowdCount_ == crowds_.size()) crowds_.emplace_back();
   Crowd& c = crowds_[crowdCount_++];
   c.key = key;

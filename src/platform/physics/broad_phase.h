@@ -40,10 +40,13 @@ class BroadPhase {
   template <class Keep, class Crowd>
   void FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMoved, std::vector<SlotPair>& out, Keep&& keep,
                  Crowd&& crowd);
+  // Puts pairs in the order of their lower slot, then their higher, in time
+  // linear in the pairs and slots (slots below slotCount).
+  void SortByKey(size_t slotCount, std::vector<SlotPair>& pairs);
 
  private:
   struct Crowd {
-    uint32_t key = 0;
+    uint64_t key = 0;
     std::vector<GridItem> items;
     std::vector<uint32_t> movingIndex;  // of each item in moving_
     UniformGrid grid;
@@ -52,7 +55,7 @@ class BroadPhase {
   void Refresh(const std::vector<Bounds>& boundsBySlot, bool stillMoved);
   template <class Keep>
   void PairMoving(size_t index, std::vector<SlotPair>& out, Keep& keep) const;
-  Crowd& CrowdFor(uint32_t key);
+  Crowd& CrowdFor(uint64_t key);
 
   std::vector<GridItem> moving_;
   std::vector<uint32_t> crowdOf_;  // by moving index: which of crowds_
@@ -61,6 +64,8 @@ class BroadPhase {
   size_t crowdCount_ = 0;
   std::vector<GridItem> still_;
   UniformGrid stillGrid_;
+  std::vector<uint32_t> slotStart_;  // SortByKey's counts
+  std::vector<SlotPair> sorted_;
   bool stillStale_ = true;
 };
 
@@ -111,7 +116,7 @@ void BroadPhase::PairMoving(size_t index, std::vector<SlotPair>& out, Keep& keep
 template <class Keep>
 void BroadPhase::FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMoved, std::vector<SlotPair>& out,
                            Keep&& keep) {
-  FindPairs(boundsBySlot, stillMoved, out, keep, [](int) { return 0u; });
+  FindPairs(boundsBySlot, stillMoved, out, keep, [](int) { return uint64_t{0}; });
 }
 
 template <class Keep, class CrowdKey>
@@ -121,7 +126,7 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMo
   if (crowdCount_ == 0) CrowdFor(0);
   crowdOf_.resize(moving_.size());
   for (size_t i = 0; i < moving_.size(); ++i) {
-    const uint32_t key = crowd(moving_[i].slot);
+    const uint64_t key = crowd(moving_[i].slot);
     size_t c = 0;
     if (key != 0) {
       while (c < crowdCount_ && crowds_[c].key != key) ++c;

@@ -6,6 +6,10 @@
 
 namespace Platform {
 
+void Collider::TellWorld() {
+  if (world_) world_->Touch(slot_);
+}
+
 void Collider::OnEnable() { Engine::Current().Module<PhysicsWorld>().Register(this); }
 
 void Collider::OnDisable() {

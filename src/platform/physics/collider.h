@@ -17,7 +17,11 @@ class PhysicsWorld;
 class Collider : public Component {
  public:
   bool isTrigger() const { return isTrigger_; }
-  void SetIsTrigger(bool on) { isTrigger_ = on; }
+  void SetIsTrigger(bool on) {
+    if (on == isTrigger_) return;
+    isTrigger_ = on;
+    TellWorld();
+  }
   const Vector3& center() const { return center_; }
   void SetCenter(const Vector3& c) {
     center_ = c;
@@ -43,10 +47,16 @@ class Collider : public Component {
   uint32_t shapeRevision() const { return shapeRevision_; }
 
  protected:
-  void ReshapedLocally() { ++shapeRevision_; }
+  void ReshapedLocally() {
+    ++shapeRevision_;
+    TellWorld();
+  }
 
  private:
   friend class PhysicsWorld;
+  // The world places only the colliders it was told about.
+  void TellWorld();
+  PhysicsWorld* world_ = nullptr;  // while registered
   bool isTrigger_ = false;
   Vector3 center_{0, 0, 0};
   Rigidbody* body_ = nullptr;  // kept by PhysicsWorld

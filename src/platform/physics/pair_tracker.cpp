@@ -27,7 +27,9 @@ bool PairTracker::Had(int slotA, int slotB) const {
 }
 
 void PairTracker::SortNext() {
-  std::sort(next_.begin(), next_.end(), [](const TrackedPair& l, const TrackedPair& r) { return l.key < r.key; });
+  auto byKey = [](const TrackedPair& l, const TrackedPair& r) { return l.key < r.key; };
+  // Pairs found in key order need no sort.
+  if (!std::is_sorted(next_.begin(), next_.end(), byKey)) std::sort(next_.begin(), next_.end(), byKey);
   // A pair found twice in one step (never by the sweep, but cheap to guard).
   next_.erase(std::unique(next_.begin(), next_.end(),
                           [](const TrackedPair& l, const TrackedPair& r) { return l.key == r.key; }),

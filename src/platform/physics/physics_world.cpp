@@ -13,7 +13,14 @@ namespace Platform {
 
 namespace {
 SpeedUp kRevisions{"placing", "shapes whose transform was not marked since the last step are not compared again"};
+SpeedUp kMovedList{"moved", "only colliders whose transform was marked, or that changed, are looked at when placing"};
 SpeedUp kCrowds{"crowds", "moving colliders of a layer that ignores itself are never tested against each other"};
+SpeedUp kSolidCrowds{"solid-crowds",
+                     "moving solid colliders never tested against others of their kind (kinematic or dynamic)"};
+// Crowd keys past the layers' bits.
+SpeedUp kPairOrder{"pair-order", "the broad phase hands its pairs over in key order, so no pass sorts them again"};
+constexpr uint64_t kSolidKinematicCrowd = uint64_t{1} << 32;
+constexpr uint64_t kSolidDynamicCrowd = uint64_t{1} << 33;
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -22,6 +29,7 @@ SpeedUp kCrowds{"crowds", "moving colliders of a layer that ignores itself are n
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
   if (a < 0 || b < 0 || a >= LayerMask::kLayerCount || b >= LayerMask::kLayerCount) return;
   layerRulesChanged_ = true;
+  pairingStale_ = true;
   if (ignore) {
     ignoredLayers_[a] |= 1u << b;
     ignoredLayers_[b] |= 1u << a;
@@ -81,11 +89,56 @@ void PhysicsWorld::Register(Collider* c) {
     slotBounds_.emplace_back();
     pairing_.emplace_back();
   }
-  slots_[slot] = Slot{};
-  slots_[slot].collider = c;
+  Slot& s = slots_[slot];
+  const bool queued = s.queued;  // a freed slot may still sit in marked_
+  s = Slot{};
+  s.queued = queued;
+  s.collider = c;
   c->slot_ = slot;
+  c->world_ = this;
   c->body_ = FindBody(c);
+  Transform* t = c->transform();
+  if (t->watcher() == this) s.nextOnTransform = t->watchTag();
+  t->SetWatcher(this, slot);
+  Touch(slot);
   membershipDirty_ = true;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (Slot& s : slots_)
+    if (s.collider && IsAlive(s.collider)) {
+      Transform* t = s.collider->transform();
+      if (t->watcher() == this) t->SetWatcher(nullptr, -1);
+      s.collider->slot_ = -1;
+      s.collider->world_ = nullptr;
+      s.collider->body_ = nullptr;
+    }
+}
+
+void PhysicsWorld::Touch(int slot) {
+  Slot& s = slots_[slot];
+  if (s.queued) return;
+  s.queued = true;
+  marked_.push_back(slot);
+}
+
+void PhysicsWorld::OnTransformMarked(int firstSlot) {
+  for (int s = firstSlot; s >= 0; s = slots_[s].nextOnTransform) Touch(s);
+}
+
+// Takes the slot out of its transform's chain.
+void PhysicsWorld::Unwatch(int slot, Transform* t) {
+  const int next = slots_[slot].nextOnTransform;
+  if (t->watcher() != this) return;
+  if (t->watchTag() == slot) {
+    t->SetWatcher(next >= 0 ? this : nullptr, next);
+    return;
+  }
+  for (int s = t->watchTag(); s >= 0; s = slots_[s].nextOnTransform)
+    if (slots_[s].nextOnTransform == slot) {
+      slots_[s].nextOnTransform = next;
+      return;
+    }
 }
 
 void PhysicsWorld::Unregister(Collider* c) {
@@ -95,9 +148,13 @@ void PhysicsWorld::Unregister(Collider* c) {
   triggers_.RemoveSlot(slot, pendingExits_);
   DropUnannouncedExits(before);
   contacts_.RemoveSlot(slot);
+  Unwatch(slot, c->transform());
+  const bool queued = slots_[slot].queued;
   slots_[slot] = Slot{};
+  slots_[slot].queued = queued;
   freeSlots_.push_back(slot);
   c->slot_ = -1;
+  c->world_ = nullptr;
   c->body_ = nullptr;
   membershipDirty_ = true;
 }
@@ -107,7 +164,10 @@ void PhysicsWorld::ReattachColliders(const Rigidbody* rb) {
   scratchColliders_.clear();
   rb->gameObject()->GetComponentsInChildren<Collider>(scratchColliders_);
   for (Collider* c : scratchColliders_)
-    if (c->slot_ >= 0) c->body_ = FindBody(c);
+    if (c->slot_ >= 0) {
+      c->body_ = FindBody(c);
+      Touch(c->slot_);
+    }
 }
 
 void PhysicsWorld::Register(Rigidbody* rb) {
@@ -127,7 +187,10 @@ void PhysicsWorld::Unregister(Rigidbody* rb) {
   rb->slot_ = -1;
   // Every collider that moved with it, wherever it sits now.
   for (Slot& s : slots_)
-    if (s.collider && s.collider->body_ == rb) s.collider->body_ = FindBody(s.collider);
+    if (s.collider && s.collider->body_ == rb) {
+      s.collider->body_ = FindBody(s.collider);
+      Touch(s.collider->slot_);
+    }
   membershipDirty_ = true;
 }
 
@@ -135,17 +198,23 @@ void PhysicsWorld::Unregister(Rigidbody* rb) {
 // Step
 
 void PhysicsWorld::OnFixedStep(float dt) {
+  ++step_;
   FlushPendingExits();
   IntegrateBodies(dt);
   const bool stillMoved = PlaceShapes();
   if (membershipDirty_) RebuildBroadPhase();
   broadPhase_.FindPairs(
       slotBounds_, stillMoved, candidates_, [this](int a, int b) { return MayTouch(pairing_[a], pairing_[b]); },
-      [this](int s) {
-        // A layer that ignores itself is a crowd that never pairs within.
+      [this](int s) -> uint64_t {
+        // A layer that ignores itself is a crowd that never pairs within;
+        // so are solid colliders of one kind: only a trigger, or a dynamic
+        // body against something that is not, makes a pair.
         const Pairing& p = pairing_[s];
-        return (p.ignores & p.layerBit) && kCrowds.on() ? p.layerBit : 0u;
+        if ((p.ignores & p.layerBit) && kCrowds.on()) return p.layerBit;
+        if (!p.trigger && kSolidCrowds.on()) return p.dynamic ? kSolidDynamicCrowd : kSolidKinematicCrowd;
+        return 0;
       });
+  if (kPairOrder.on()) broadPhase_.SortByKey(slots_.size(), candidates_);
   ResolveRestingContacts();
   FindTriggerPairs();
   CollectMessages();
@@ -162,56 +231,95 @@ void PhysicsWorld::IntegrateBodies(float dt) {
   }
 }
 
+PhysicsWorld::Motion PhysicsWorld::MotionOf(const Rigidbody* body) {
+  return !body ? Motion::Still : body->isKinematic() ? Motion::Kinematic : Motion::Dynamic;
+}
+
+// Only colliders that were marked can differ from the last placing: their
+// transform moved, their shape, trigger, layer or body changed (each of
+// those tells the world), or their body turned kinematic or dynamic (looked
+// at here, bodies are few). The others keep their shapes and pairings.
 bool PhysicsWorld::PlaceShapes() {
   bool stillMoved = false;
-  bodyFirstSlot_.assign(bodies_.size(), -1);
-  for (size_t i = 0; i < slots_.size(); ++i) {
-    Slot& s = slots_[i];
-    if (!s.collider) continue;
-    const Collider* c = s.collider;
-    const Transform* t = c->transform();
-    s.changed = false;
-    // A transform not marked since the last look has the matrix it had then.
-    if (!s.placed || c->shapeRevision() != s.placedRevision || t->worldRevision() != s.placedWorldRevision ||
-        !kRevisions.on()) {
-      const Matrix4& m = t->localToWorldMatrix();
-      s.placedWorldRevision = t->worldRevision();
-      if (!s.placed || c->shapeRevision() != s.placedRevision || std::memcmp(&m, &s.placedBy, sizeof m) != 0) {
-        s.shape = c->ComputeWorldShape();
-        s.placedBy = m;
-        s.placedRevision = c->shapeRevision();
-        s.placed = true;
-        s.changed = true;
-        if (!c->body_) stillMoved = true;
-      }
+  if (kMovedList.on()) {
+    for (int i : movingSlots_) {
+      const Slot& s = slots_[i];
+      if (s.collider && s.body && MotionOf(s.body) != s.motion) Touch(i);
     }
-    const int layer = c->layer();
-    const bool trigger = c->isTrigger();
-    Rigidbody* body = c->body_;
-    const Motion motion = !body ? Motion::Still : body->isKinematic() ? Motion::Kinematic : Motion::Dynamic;
-    if (layer != s.layer || trigger != s.trigger || body != s.body || motion != s.motion) s.changed = true;
-    s.layer = layer;
-    s.trigger = trigger;
-    s.body = body;
-    s.motion = motion;
-    s.nextOfBody = -1;
-    if (s.body) {
-      int& first = bodyFirstSlot_[s.body->slot_];
-      s.nextOfBody = first;
-      first = static_cast<int>(i);
+    for (size_t k = 0; k < marked_.size(); ++k) {
+      const int i = marked_[k];
+      slots_[i].queued = false;
+      if (slots_[i].collider && PlaceShape(i)) stillMoved = true;
     }
-    slotBounds_[i] = s.shape.bounds;
-    pairing_[i] = PairingOf(s);
+  } else {
+    for (int i : marked_) slots_[i].queued = false;
+    for (size_t i = 0; i < slots_.size(); ++i)
+      if (slots_[i].collider && PlaceShape(static_cast<int>(i))) stillMoved = true;
   }
+  marked_.clear();
+  if (pairingStale_) {
+    for (size_t i = 0; i < slots_.size(); ++i)
+      if (slots_[i].collider) pairing_[i] = PairingOf(slots_[i]);
+    pairingStale_ = false;
+  }
+  if (bodyLinksStale_ || membershipDirty_) LinkBodies();
   return stillMoved;
 }
 
+bool PhysicsWorld::PlaceShape(int i) {
+  Slot& s = slots_[i];
+  const Collider* c = s.collider;
+  const Transform* t = c->transform();
+  bool stillMoved = false;
+  // A transform not marked since the last look has the matrix it had then.
+  if (!s.placed || c->shapeRevision() != s.placedRevision || t->worldRevision() != s.placedWorldRevision ||
+      !kRevisions.on()) {
+    const Matrix4& m = t->localToWorldMatrix();
+    s.placedWorldRevision = t->worldRevision();
+    if (!s.placed || c->shapeRevision() != s.placedRevision || std::memcmp(&m, &s.placedBy, sizeof m) != 0) {
+      s.shape = c->ComputeWorldShape();
+      s.placedBy = m;
+      s.placedRevision = c->shapeRevision();
+      s.placed = true;
+      s.changedAt = step_;
+      if (!c->body_) stillMoved = true;
+    }
+  }
+  const int layer = c->layer();
+  const bool trigger = c->isTrigger();
+  Rigidbody* body = c->body_;
+  const Motion motion = MotionOf(body);
+  if (layer != s.layer || trigger != s.trigger || body != s.body || motion != s.motion) s.changedAt = step_;
+  if (body != s.body) bodyLinksStale_ = true;
+  s.layer = layer;
+  s.trigger = trigger;
+  s.body = body;
+  s.motion = motion;
+  slotBounds_[i] = s.shape.bounds;
+  pairing_[i] = PairingOf(s);
+  return stillMoved;
+}
+
+// Each body's slots, for pushing them together.
+void PhysicsWorld::LinkBodies() {
+  bodyFirstSlot_.assign(bodies_.size(), -1);
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    Slot& s = slots_[i];
+    s.nextOfBody = -1;
+    if (!s.collider || !s.body) continue;
+    int& first = bodyFirstSlot_[s.body->slot_];
+    s.nextOfBody = first;
+    first = static_cast<int>(i);
+  }
+  bodyLinksStale_ = false;
+}
+
 void PhysicsWorld::RebuildBroadPhase() {
-  scratchMoving_.clear();
-  scratchStill_.clear();
+  movingSlots_.clear();
+  stillSlots_.clear();
   for (size_t i = 0; i < slots_.size(); ++i)
-    if (slots_[i].collider) (slots_[i].body ? scratchMoving_ : scratchStill_).push_back(static_cast<int>(i));
-  broadPhase_.Reset(scratchMoving_, scratchStill_);
+    if (slots_[i].collider) (slots_[i].body ? movingSlots_ : stillSlots_).push_back(static_cast<int>(i));
+  broadPhase_.Reset(movingSlots_, stillSlots_);
   membershipDirty_ = false;
 }
 
@@ -234,9 +342,8 @@ void PhysicsWorld::ResolveRestingContacts() {
     if (ds.trigger || os.trigger || ds.body == os.body || !LayersTouch(ds, os)) continue;
     resting_.push_back({d, o});
   }
-  std::sort(resting_.begin(), resting_.end(), [](const SlotPair& l, const SlotPair& r) {
-    return std::minmax(l.a, l.b) < std::minmax(r.a, r.b);
-  });
+  auto byKey = [](const SlotPair& l, const SlotPair& r) { return std::minmax(l.a, l.b) < std::minmax(r.a, r.b); };
+  if (!std::is_sorted(resting_.begin(), resting_.end(), byKey)) std::sort(resting_.begin(), resting_.end(), byKey);
   for (const SlotPair& p : resting_) {
     const int d = p.a, o = p.b;
     const Slot& ds = slots_[d];
@@ -259,7 +366,8 @@ void PhysicsWorld::PushBody(int slot, const Penetration& p) {
     slots_[s].shape.Translate(push);
     slotBounds_[s] = slots_[s].shape.bounds;
     slots_[s].placed = false;  // the transform moved under it
-    slots_[s].changed = true;
+    slots_[s].changedAt = step_;
+    Touch(s);
   }
 }
 
@@ -277,7 +385,7 @@ void PhysicsWorld::FindTriggerPairs() {
     if (!a.trigger && !b.trigger) continue;
     if (a.body == b.body || !LayersTouch(a, b)) continue;
     const bool overlap =
-        sameRules && !a.changed && !b.changed ? triggers_.Had(p.a, p.b) : ShapesOverlap(a.shape, b.shape);
+        sameRules && !ChangedNow(a) && !ChangedNow(b) ? triggers_.Had(p.a, p.b) : ShapesOverlap(a.shape, b.shape);
     if (overlap) triggers_.Add(p.a, a.collider, p.b, b.collider);
   }
 }

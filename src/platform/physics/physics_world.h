@@ -8,7 +8,8 @@
 //   2. applies MovePosition and integrates dynamic bodies (gravity, drag,
 //      frozen axes);
 //   3. re-places the shapes whose transform changed and finds overlapping
-//      bounds (a grid, see broad_phase.h);
+//      bounds (a grid, see broad_phase.h); the transforms of colliders tell
+//      the world when they are marked, so only those are looked at;
 //   4. pushes dynamic bodies out of non-trigger colliders that are not
 //      dynamic, along the shallowest axis, and stops their motion into them;
 //   5. raises OnTriggerEnter/Stay/Exit between a trigger and any collider
@@ -25,6 +26,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/math.h"
+#include "platform/core/transform.h"
 #include "platform/physics/broad_phase.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/physics/pair_tracker.h"
@@ -37,8 +39,13 @@ namespace Platform {
 class Collider;
 class Rigidbody;
 
-class PhysicsWorld : public EngineModule {
+class PhysicsWorld : public EngineModule, public TransformWatcher {
  public:
+  PhysicsWorld() = default;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+  ~PhysicsWorld() override;
+
   // Dynamic bodies count as touching within this distance, so a body at rest
   // keeps its contact from step to step.
   static constexpr float kContactOffset = 0.01f;
@@ -70,11 +77,15 @@ class PhysicsWorld : public EngineModule {
   void Unregister(Collider* c);
   void Register(Rigidbody* rb);
   void Unregister(Rigidbody* rb);
+  // The collider in this slot changed (shape, trigger): placed again at the
+  // next step.
+  void Touch(int slot);
 
   void OnFixedStep(float dt) override;
   void OnEndOfFrame() override;
 
  private:
+  void OnTransformMarked(int firstSlot) override;
   enum class Motion : uint8_t { Still, Kinematic, Dynamic };
   struct Slot {
     Collider* collider = nullptr;  // null while free
@@ -84,12 +95,15 @@ class PhysicsWorld : public EngineModule {
     uint32_t placedRevision = 0;
     uint64_t placedWorldRevision = 0;  // of the transform, when last compared
     bool placed = false;
+    bool queued = false;  // in marked_, to be looked at by the next placing
     int nextOfBody = -1;  // next slot moving with the same body
+    int nextOnTransform = -1;  // next slot whose collider sits on the same transform
     int layer = 0;
     bool trigger = false;
     Motion motion = Motion::Still;
-    // The shape or what decides its pairs differs from the last trigger pass.
-    bool changed = true;
+    // The step in which the shape or what decides its pairs last differed
+    // from the trigger pass before.
+    uint32_t changedAt = 0;
   };
 
   static Rigidbody* FindBody(const Collider* c);
@@ -98,6 +112,11 @@ class PhysicsWorld : public EngineModule {
   // Re-places the shapes whose transform or local shape changed; true when a
   // still collider moved.
   bool PlaceShapes();
+  bool PlaceShape(int slot);  // true when a still collider moved
+  void LinkBodies();
+  void Unwatch(int slot, Transform* t);
+  bool ChangedNow(const Slot& s) const { return s.changedAt == step_; }
+  static Motion MotionOf(const Rigidbody* body);
   void RebuildBroadPhase();
   bool LayersTouch(const Slot& a, const Slot& b) const;
   // What the broad phase needs to drop a pair, packed so that a crowd of
@@ -127,6 +146,8 @@ class PhysicsWorld : public EngineModule {
   bool queriesHitTriggers_ = true;
   uint32_t ignoredLayers_[LayerMask::kLayerCount] = {};
   bool layerRulesChanged_ = true;
+  bool pairingStale_ = true;  // the layer rules changed since pairing_ was made
+  uint32_t step_ = 0;
 
   std::vector<Slot> slots_;
   std::vector<int> freeSlots_;
@@ -135,12 +156,15 @@ class PhysicsWorld : public EngineModule {
   std::vector<Rigidbody*> bodies_;
   std::vector<int> bodyFirstSlot_;  // by body index
   bool membershipDirty_ = true;
+  bool bodyLinksStale_ = true;
+  // Slots whose transform was marked, or that changed, since the last placing.
+  std::vector<int> marked_;
 
   BroadPhase broadPhase_;
   std::vector<SlotPair> candidates_;
   std::vector<SlotPair> resting_;  // dynamic first, then what it rests on
-  std::vector<int> scratchMoving_;
-  std::vector<int> scratchStill_;
+  std::vector<int> movingSlots_;  // as of the last rebuild of the broad phase
+  std::vector<int> stillSlots_;
   std::vector<Collider*> scratchColliders_;
   PairTracker triggers_;
   PairTracker contacts_;

@@ -74,7 +74,7 @@ bool UniformGrid::Query(const Bounds& b, F&& visit, Want&& wanted) const {
       const uint32_t bucket = Bucket(u, v);
       for (uint32_t k = bucketStart_[bucket]; k < bucketStart_[bucket + 1]; ++k) {
         const GridItem& e = entries_[k];
-        if (!wanted(e) || !b.Intersects(e.bounds)) continue;
+        if (!b.Intersects(e.bounds) || !wanted(e)) continue;
         // A pair shares several cells: it counts in the one holding the low
         // corner of the overlap (this also skips hash neighbours).
         if (FloorToInt(std::max(b.min[axis_[0]], e.bounds.min[axis_[0]]) * invCellSize_) != u ||

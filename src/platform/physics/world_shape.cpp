@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/speed_up.h"
+
 namespace Platform {
 
 namespace {
@@ -162,8 +164,54 @@ bool ShapesContact(const WorldShape& moving, const WorldShape& other, float marg
   return true;
 }
 
+namespace {
+SpeedUp kSquareOverlaps{"square-overlaps",
+                        "overlaps with a box square to the world are tested on the world's three axes alone"};
+
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// For a box square to the world every product with one of its axes is a
+// product with 1 or 0: with finite values the general tests below add the
+// very same numbers, only the sign of a zero may differ, and the answer
+// (no push is asked for) does not depend on it.
+bool SquareBoxesOverlap(const WorldShape& a, const WorldShape& b) {
+  const Vector3 d = a.center - b.center;
+  for (int i = 0; i < 3; ++i)
+    if (a.halfExtents[i] + b.halfExtents[i] - std::fabs(d[i]) < 0) return false;
+  return true;
+}
+
+bool SphereSquareBoxOverlap(const WorldShape& sphere, const WorldShape& box) {
+  const Vector3 rel = sphere.center - box.center;
+  bool inside = true;
+  Vector3 closest;
+  for (int i = 0; i < 3; ++i) {
+    const float h = box.halfExtents[i];
+    const float q = std::clamp(rel[i], -h, h);
+    if (q != rel[i]) inside = false;
+    closest[i] = box.center[i] + q;
+  }
+  if (inside) return true;
+  const Vector3 d = sphere.center - closest;
+  return !(glm::dot(d, d) > sphere.radius * sphere.radius);
+}
+
+bool FiniteSquareBox(const WorldShape& s) {
+  return s.kind == ShapeKind::Box && SquareToWorld(s) && Finite(s.center) && Finite(s.halfExtents);
+}
+bool FiniteSphere(const WorldShape& s) { return s.kind == ShapeKind::Sphere && Finite(s.center); }
+}  // namespace
+
 bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
   if (!a.bounds.Intersects(b.bounds)) return false;
+  if (kSquareOverlaps.on()) {
+    if (FiniteSquareBox(b)) {
+      if (FiniteSquareBox(a)) return SquareBoxesOverlap(a, b);
+      if (FiniteSphere(a)) return SphereSquareBoxOverlap(a, b);
+    } else if (FiniteSquareBox(a) && FiniteSphere(b)) {
+      return SphereSquareBoxOverlap(b, a);
+    }
+  }
   Penetration ignored;
   return ShapesContact(a, b, 0, ignored);
 }

@@ -71,6 +71,13 @@ TEST(PhysicsBroadPhase, FindsExactlyTheOverlappingPairsWithAMovingSide) {
     bp.FindPairs(bounds, true, out);
     EXPECT_EQ(Canonical(out), BruteForce(bounds, c.moving));
     for (const SlotPair& p : out) EXPECT_LT(p.a, c.moving) << "the first of a pair moves";
+    // Put in key order, the same pairs.
+    std::vector<SlotPair> ordered = out;
+    bp.SortByKey(bounds.size(), ordered);
+    EXPECT_EQ(Canonical(ordered), Canonical(out));
+    EXPECT_TRUE(std::is_sorted(ordered.begin(), ordered.end(), [](const SlotPair& l, const SlotPair& r) {
+      return std::minmax(l.a, l.b) < std::minmax(r.a, r.b);
+    }));
 
     // Move the moving ones; the still grid is reused.
     for (int i = 0; i < c.moving; ++i) bounds[i].Translate({rng.Next() - 0.5f, 0, rng.Next() - 0.5f});

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "physics_test_helpers.h"
+#include "platform/core/speed_up.h"
 #include "platform/physics/physics_world.h"
 
 namespace {
@@ -221,4 +222,53 @@ TEST(PhysicsTriggersStill, PairsFollowChangedRules) {
     EXPECT_EQ(t.zoneLog->log,
               (std::vector<std::string>{"Enter:Ball", "Stay:Ball", "Exit:Ball", "Enter:Ball", "Stay:Ball"}));
   }
+}
+
+// The world looks again only at colliders whose transform was marked: a move
+// that reaches a collider through its parent, or through a transform it
+// shares with another collider, must still be seen, with or without the list.
+TEST(PhysicsTriggersStill, MovesThroughParentsAndSharedTransformsAreSeen) {
+  const struct {
+    const char* what;
+    std::function<void(TriggerScene&)> change;
+  } cases[] = {
+      {"parent moved",
+       [](TriggerScene& t) {
+         GameObject* holder = CreateGameObject("Holder");
+         t.zone->transform()->SetParent(holder->transform());
+         Steps(t.engine, 1);
+         holder->transform()->SetPosition({0, 0, 20});
+       }},
+      {"second collider on the object removed",
+       [](TriggerScene& t) {
+         auto* second = t.zone->AddComponent<BoxCollider>();
+         Steps(t.engine, 1);
+         t.engine.DestroyImmediate(second);
+         t.zone->transform()->SetPosition({0, 0, 20});
+       }},
+      {"first collider on the object removed",
+       [](TriggerScene& t) {
+         auto* first = t.zone->GetComponent<BoxCollider>();
+         t.zone->AddComponent<BoxCollider>()->SetIsTrigger(true);
+         Steps(t.engine, 1);
+         t.engine.DestroyImmediate(first);
+         t.zone->transform()->SetPosition({0, 0, 20});
+       }},
+  };
+  SpeedUp* list = SpeedUp::Find("moved");
+  ASSERT_NE(list, nullptr);
+  for (bool on : {true, false}) {
+    list->Set(on);
+    for (auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (on ? "" : ", every collider looked at"));
+      TriggerScene t;
+      t.MoveBallIn();
+      Steps(t.engine, 1);
+      c.change(t);
+      Steps(t.engine, 2);
+      EXPECT_EQ(t.ballLog->Count("Exit:Zone"), t.ballLog->Count("Enter:Zone"));
+      EXPECT_TRUE(t.engine.Module<PhysicsWorld>().triggerPairs().empty());
+    }
+  }
+  list->Set(true);
 }

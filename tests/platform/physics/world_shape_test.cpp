@@ -6,6 +6,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/speed_up.h"
+
 namespace {
 using namespace Platform;
 
@@ -143,5 +145,33 @@ TEST(PhysicsWorldShape, SquareBoxesAgreeWithTheFullAxisTest) {
     if (d.x != 0 && d.y != 0 && d.z != 0) {
       EXPECT_EQ(fast.normal, full.normal) << i;
     }
+  }
+}
+
+// Overlaps with a box square to the world take a short test on its three
+// axes; it must give the general test's answer every time, touching and
+// turned shapes included.
+TEST(PhysicsWorldShape, SquareOverlapsAgreeWithTheGeneralTest) {
+  SpeedUp* shortTest = SpeedUp::Find("square-overlaps");
+  ASSERT_NE(shortTest, nullptr);
+  uint32_t seed = 5;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  auto coarse = [&](float range) { return std::round(next() * range * 8) / 8; };
+  auto shape = [&](int i) {
+    const Vector3 at{coarse(2), coarse(2), coarse(2)};
+    const Matrix4 m = i % 5 == 0 ? Place(at, {0, 0, 30}) : Place(at);
+    return i % 3 == 0 ? WorldShape::Sphere(m, Vector3(0), coarse(1) + 0.125f)
+                      : WorldShape::Box(m, Vector3(0), {coarse(1) + 0.125f, coarse(1) + 0.25f, coarse(1) + 0.125f});
+  };
+  for (int i = 0; i < 3000; ++i) {
+    const WorldShape a = shape(i), b = shape(i / 2 + 1);
+    shortTest->Set(false);
+    const bool ab = ShapesOverlap(a, b), ba = ShapesOverlap(b, a);
+    shortTest->Set(true);
+    ASSERT_EQ(ShapesOverlap(a, b), ab) << i;
+    ASSERT_EQ(ShapesOverlap(b, a), ba) << i;
   }
 }
