@@ -1,7 +1,6 @@
 #include "platform/core/transform.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -16,53 +15,9 @@ namespace {
 // give the very values a recomputation would.
 SpeedUp kLeanTransforms{"transforms", "unchanged local values are not set again; world rotations are cached"};
 
-// The local matrix straight from position, rotation and scale, with the
-// very bits of translate * rotate * scale: each element of those products
-// is one real term plus terms that are signed zeros, and such a sum is the
-// real term, or, when that is a zero too, -0 only if every term is -0.
-SpeedUp kComposedMatrices{"compose", "local matrices are composed from position, rotation and scale directly"};
-
 template <class T>
 bool SameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-bool Negative(float f) { return std::signbit(f); }
-bool Finite(float f) { return std::isfinite(f); }
-
-// x plus a zero that is -0 only when every zero term of the sum is.
-float PlusZero(float x, bool allNegative) { return x + (allNegative ? -0.0f : 0.0f); }
-
-Matrix4 PlainLocalMatrix(const Vector3& p, const Quaternion& q, const Vector3& s) {
-  return glm::translate(Matrix4(1.0f), p) * glm::mat4_cast(q) * glm::scale(Matrix4(1.0f), s);
-}
-
-Matrix4 LocalMatrix(const Vector3& p, const Quaternion& q, const Vector3& s) {
-  const glm::mat3 r = glm::mat3_cast(q);
-  bool finite = true;
-  for (int i = 0; i < 3; ++i) finite = finite && Finite(p[i]) && Finite(s[i]) && Finite(r[i][0]) && Finite(r[i][1]) && Finite(r[i][2]);
-  // A product with an infinity or NaN term is NaN where the plain one is.
-  if (!finite || !kComposedMatrices.on()) return PlainLocalMatrix(p, q, s);
-  // The translation as translate() leaves it: a -0 component turns +0.
-  const Vector3 t = p + Vector3(0.0f);
-  // translate * rotate: column j, row i is r[j][i] plus 0 * r[j][k] for the
-  // other rows k and t[i] * 0.
-  glm::mat3 m;
-  for (int j = 0; j < 3; ++j)
-    for (int i = 0; i < 3; ++i)
-      m[j][i] = PlusZero(r[j][i], Negative(r[j][(i + 1) % 3]) && Negative(r[j][(i + 2) % 3]) && Negative(t[i]));
-  // ... * scale: column j, row i is m[j][i] * s[j] plus m[k][i] * (0 * s[j])
-  // for the other columns k and t[i] * (0 * s[j]).
-  Matrix4 out;
-  for (int j = 0; j < 3; ++j) {
-    const bool ns = Negative(s[j]);
-    for (int i = 0; i < 3; ++i)
-      out[j][i] = PlusZero(m[j][i] * s[j], (Negative(m[(j + 1) % 3][i]) != ns) && (Negative(m[(j + 2) % 3][i]) != ns) &&
-                                               (Negative(t[i]) != ns));
-    out[j][3] = ns ? -0.0f : 0.0f;
-  }
-  out[3] = Vector4(t, 1.0f);
-  return out;
 }
 }  // namespace
 
@@ -97,7 +52,8 @@ void Transform::SetLocalScale(const Vector3& s) {
 
 const Matrix4& Transform::localToWorldMatrix() const {
   if (dirty_) {
-    const Matrix4 local = LocalMatrix(localPosition_, localRotation_, localScale_);
+    Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                    glm::scale(Matrix4(1.0f), localScale_);
     world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
     // The parent's was brought up to date by the line above.
     worldRotation_ = parent_ ? parent_->worldRotation_ * localRotation_ : localRotation_;

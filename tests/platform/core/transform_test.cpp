@@ -2,12 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <glm/gtc/matrix_transform.hpp>
-#include <limits>
-
 #include "platform/core/engine.h"
-#include "platform/core/game_object.h"
 
 namespace {
 
@@ -66,39 +61,6 @@ TEST_F(TransformTest, EulerAnglesRoundTripInDegrees) {
     child_->SetLocalEulerAngles(e);
     ExpectNear(child_->localEulerAngles(), e, "round trip");
   }
-}
-
-// The world matrix is hashed into state traces: however it is composed, it
-// must hold the bits of translate * rotate * scale, signed zeros included.
-TEST_F(TransformTest, WorldMatricesHoldTheBitsOfThePlainProduct) {
-  const float inf = std::numeric_limits<float>::infinity();
-  const Vector3 positions[] = {{0, 0, 0}, {-0.0f, -0.0f, -0.0f}, {1.5f, -2.25f, 1e-30f}, {-3, 0, -0.0f}, {inf, 1, 2}};
-  const Platform::Quaternion rotations[] = {
-      {1, 0, 0, 0}, {1, -0.0f, -0.0f, -0.0f}, {-1, 0, -0.0f, 0}, {0, 1, 0, 0}, {0, -0.0f, 0, -1},
-      glm::normalize(Platform::Quaternion(0.9f, -0.3f, 0.2f, -0.1f)), glm::normalize(Platform::Quaternion(0.5f, 0.5f, -0.5f, 0.5f))};
-  const Vector3 scales[] = {{1, 1, 1}, {-1, 2, -0.0f}, {0, 0.2f, 3}, {-0.0f, -0.5f, 1e-30f}};
-  Platform::Transform* root = parent_;
-  parent_->SetLocalEulerAngles({0, 90, 180});
-  for (const Vector3& p : positions)
-    for (const Platform::Quaternion& q : rotations)
-      for (const Vector3& s : scales) {
-        // A child of a turned parent takes the same local matrix.
-        for (Platform::Transform* t : {root, child_}) {
-          t->SetLocalPosition(p);
-          t->SetLocalRotation(q);
-          t->SetLocalScale(s);
-          const Platform::Matrix4 local = glm::translate(Platform::Matrix4(1.0f), p) *
-                                          glm::mat4_cast(t->localRotation()) *
-                                          glm::scale(Platform::Matrix4(1.0f), s);
-          const Platform::Matrix4 want = t == root ? local : root->localToWorldMatrix() * local;
-          EXPECT_EQ(std::memcmp(&t->localToWorldMatrix(), &want, sizeof want), 0)
-              << t->gameObject()->name() << " p " << p.x << "," << p.y << "," << p.z << " q " << q.w << "," << q.x
-              << "," << q.y << "," << q.z << " s " << s.x << "," << s.y << "," << s.z;
-        }
-        root->SetLocalPosition({0, 0, 0});
-        root->SetLocalRotation(glm::normalize(Platform::Quaternion(0.7f, 0.1f, -0.7f, 0)));
-        root->SetLocalScale({1, -2, 1});
-      }
 }
 
 }  // namespace
