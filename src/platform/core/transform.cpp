@@ -15,6 +15,14 @@ namespace {
 // give the very values a recomputation would.
 SpeedUp kLeanTransforms{"transforms", "unchanged local values are not set again; world rotations are cached"};
 
+// A world matrix recomputed under a moved parent reuses the local matrix,
+// kept until a local value changes: the same product of the same bits.
+SpeedUp kKeptLocalMatrices{"local-matrices", "local matrices are kept until a local value changes"};
+// Setting the world rotation a transform was last given, under a parent
+// whose world matrix has not changed since, comes to the same local
+// rotation: the setter stops before computing it again.
+SpeedUp kRepeatedRotations{"rotation-sets", "a world rotation set again under an unmoved parent is not recomputed"};
+
 template <class T>
 bool SameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
@@ -32,6 +40,7 @@ void Transform::MarkDirty() const {
 void Transform::SetLocalPosition(const Vector3& p) {
   if (SameBits(p, localPosition_) && kLeanTransforms.on()) return;
   localPosition_ = p;
+  localValid_ = false;
   dirty_ = false;
   MarkDirty();
 }
@@ -40,6 +49,7 @@ void Transform::SetLocalRotation(const Quaternion& q) {
   const Quaternion unit = glm::normalize(q);
   if (SameBits(unit, localRotation_) && kLeanTransforms.on()) return;
   localRotation_ = unit;
+  localValid_ = false;
   dirty_ = false;
   MarkDirty();
 }
@@ -47,15 +57,19 @@ void Transform::SetLocalRotation(const Quaternion& q) {
 void Transform::SetLocalScale(const Vector3& s) {
   if (SameBits(s, localScale_) && kLeanTransforms.on()) return;
   localScale_ = s;
+  localValid_ = false;
   dirty_ = false;
   MarkDirty();
 }
 
 const Matrix4& Transform::localToWorldMatrix() const {
   if (dirty_) {
-    Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4(1.0f), localScale_);
-    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (!localValid_ || !kKeptLocalMatrices.on()) {
+      local_ = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+               glm::scale(Matrix4(1.0f), localScale_);
+      localValid_ = true;
+    }
+    world_ = parent_ ? parent_->localToWorldMatrix() * local_ : local_;
     // The parent's was brought up to date by the line above.
     worldRotation_ = parent_ ? parent_->worldRotation_ * localRotation_ : localRotation_;
     dirty_ = false;
@@ -88,7 +102,23 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-  SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+  if (!parent_) {
+    SetLocalRotation(q);
+    return;
+  }
+  const bool remember = kRepeatedRotations.on() && kLeanTransforms.on();
+  // The revision grows whenever the parent's world matrix may change.
+  if (remember) {
+    if (rotationSetUnder_ == parent_->worldRevision_ && SameBits(q, rotationAsked_) &&
+        SameBits(localRotation_, rotationGiven_))
+      return;
+  }
+  SetLocalRotation(glm::inverse(parent_->rotation()) * q);
+  if (remember) {
+    rotationSetUnder_ = parent_->worldRevision_;
+    rotationAsked_ = q;
+    rotationGiven_ = localRotation_;
+  }
 }
 
 Vector3 Transform::lossyScale() const {
@@ -135,6 +165,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   const bool wasActive = owner_->activeInHierarchy();
   DetachFromParent();
   parent_ = newParent;
+  rotationSetUnder_ = kNoRevision;
   if (parent_) parent_->children_.push_back(this);
   dirty_ = false;
   MarkDirty();

@@ -100,20 +100,30 @@ class Transform {
   void MarkDirty() const;
   void DetachFromParent();
 
+  // What a change walks (the hierarchy, the dirty flag, the revision) sits
+  // together at the front, so marking a subtree reads one line per object.
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable uint64_t worldRevision_ = 0;
+  mutable bool dirty_ = true;
+  mutable bool inverseValid_ = false;
+  mutable bool localValid_ = false;  // local_ holds the local values' matrix
+  TransformWatcher* watcher_ = nullptr;
+  int watchTag_ = -1;
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};
   mutable Matrix4 world_{1.0f};
-  mutable Matrix4 worldInverse_{1.0f};
   mutable Quaternion worldRotation_{1, 0, 0, 0};  // up to date with world_
-  mutable uint64_t worldRevision_ = 0;
-  TransformWatcher* watcher_ = nullptr;
-  int watchTag_ = -1;
-  mutable bool dirty_ = true;
-  mutable bool inverseValid_ = false;
+  mutable Matrix4 local_{1.0f};
+  mutable Matrix4 worldInverse_{1.0f};
+  // The last SetRotation under a parent: the world rotation asked for, the
+  // parent's world revision then, and the local rotation it came to.
+  uint64_t rotationSetUnder_ = kNoRevision;
+  Quaternion rotationAsked_{1, 0, 0, 0};
+  Quaternion rotationGiven_{1, 0, 0, 0};
+  static constexpr uint64_t kNoRevision = ~uint64_t{0};
 };
 
 }  // namespace Platform

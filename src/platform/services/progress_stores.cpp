@@ -1,8 +1,16 @@
 #include "platform/services/progress_stores.h"
 
 #include "platform/core/log.h"
+#include "platform/core/speed_up.h"
 
 namespace Platform {
+
+namespace {
+// Every set a frame makes goes to disk in one commit at its end, instead of
+// a commit for each flush asked for: the same rows are stored by the end of
+// every frame, and nothing in the game reads the file back while it plays.
+SpeedUp kFlushPerFrame{"flush-per-frame", "preferences flushed during a frame are committed once, at its end"};
+}  // namespace
 
 ProgressStores::ProgressStores() = default;
 ProgressStores::~ProgressStores() = default;
@@ -59,7 +67,21 @@ SaveFile& ProgressStores::saveFile() {
 bool ProgressStores::Flush(bool final) {
   const bool saved = preferences_ ? preferences_->Save() : true;
   if (!db_.saveProblem().empty()) db_.RetrySaving(final);
+  lastFlushSaved_ = saved;
   return saved;
+}
+
+bool ProgressStores::RequestFlush() {
+  if (!inFrame_ || !kFlushPerFrame.on()) return Flush();
+  flushWanted_ = true;
+  return lastFlushSaved_;
+}
+
+void ProgressStores::OnEndOfFrame() {
+  inFrame_ = false;  // what the frame's last hooks flush goes at once
+  if (!flushWanted_) return;
+  flushWanted_ = false;
+  Flush();
 }
 
 std::string ProgressStores::notice() const {
@@ -68,7 +90,7 @@ std::string ProgressStores::notice() const {
 
 PreferenceStore& Services::Preferences() { return Engine::Current().Module<ProgressStores>().preferences(); }
 SaveFile& Services::Saves() { return Engine::Current().Module<ProgressStores>().saveFile(); }
-bool Services::Flush() { return Engine::Current().Module<ProgressStores>().Flush(); }
+bool Services::Flush() { return Engine::Current().Module<ProgressStores>().RequestFlush(); }
 bool Services::FinalFlush() { return Engine::Current().Module<ProgressStores>().Flush(true); }
 
 }  // namespace Platform

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/core/engine.h"
+#include "platform/core/speed_up.h"
 
 namespace {
 
@@ -61,6 +64,66 @@ TEST_F(TransformTest, EulerAnglesRoundTripInDegrees) {
     child_->SetLocalEulerAngles(e);
     ExpectNear(child_->localEulerAngles(), e, "round trip");
   }
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Kept local matrices and remembered rotation sets give the bits of the
+// plain path through moves of the parent, direct local sets in between and
+// a change of parent. The trace test plays whole games; this walks the
+// cases one by one.
+TEST(TransformSpeedUps, GiveThePlainPathsBits) {
+  struct Step {
+    const char* what;
+    void (*apply)(Platform::Transform* parent, Platform::Transform* child, Platform::Transform* other);
+  };
+  static const Step steps[] = {
+      {"set the world rotation", [](auto*, auto* c, auto*) { c->SetRotation(Platform::Quaternion(1, 0, 0, 0)); }},
+      {"again, nothing moved", [](auto*, auto* c, auto*) { c->SetRotation(Platform::Quaternion(1, 0, 0, 0)); }},
+      {"the parent turns", [](auto* p, auto*, auto*) { p->SetLocalEulerAngles({0, 30, 0}); }},
+      {"the same world rotation", [](auto*, auto* c, auto*) { c->SetRotation(Platform::Quaternion(1, 0, 0, 0)); }},
+      {"the child turns itself", [](auto*, auto* c, auto*) { c->SetLocalEulerAngles({10, 0, 0}); }},
+      {"the same world rotation", [](auto*, auto* c, auto*) { c->SetRotation(Platform::Quaternion(1, 0, 0, 0)); }},
+      {"the parent moves and scales", [](auto* p, auto*, auto*) {
+         p->SetLocalPosition({1, -2, 0});
+         p->SetLocalScale({2, 0.5f, -1});
+       }},
+      {"the child moves", [](auto*, auto* c, auto*) { c->SetLocalPosition({-0.0f, 3, 0.25f}); }},
+      {"another parent", [](auto*, auto* c, auto* o) { c->SetParent(o, true); }},
+      {"the same world rotation", [](auto*, auto* c, auto*) { c->SetRotation(Platform::Quaternion(1, 0, 0, 0)); }},
+      {"back, keeping local values", [](auto* p, auto* c, auto*) { c->SetParent(p, false); }},
+      {"the same world rotation", [](auto*, auto* c, auto*) { c->SetRotation(Platform::Quaternion(1, 0, 0, 0)); }},
+  };
+  struct Seen {
+    Platform::Matrix4 world;
+    Platform::Quaternion local, world_rotation;
+  };
+  std::vector<Seen> seen[2];
+  for (int fast = 0; fast < 2; ++fast) {
+    Platform::SpeedUp::Find("local-matrices")->Set(fast);
+    Platform::SpeedUp::Find("rotation-sets")->Set(fast);
+    Platform::Engine engine;
+    auto* parent = Platform::CreateGameObject("parent")->transform();
+    auto* child = Platform::CreateGameObject("child", parent)->transform();
+    auto* other = Platform::CreateGameObject("other")->transform();
+    other->SetLocalEulerAngles({0, 0, 45});
+    parent->SetLocalEulerAngles({5, 0, 0});
+    for (const Step& step : steps) {
+      step.apply(parent, child, other);
+      seen[fast].push_back({child->localToWorldMatrix(), child->localRotation(), child->rotation()});
+    }
+  }
+  Platform::SpeedUp::SetAll(true);
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    EXPECT_TRUE(SameBits(seen[0][i].world, seen[1][i].world)) << steps[i].what;
+    EXPECT_TRUE(SameBits(seen[0][i].local, seen[1][i].local)) << steps[i].what;
+  }
+  // And the values are right, not only alike: upright in the world again.
+  ExpectNear(seen[1].back().world_rotation * Platform::kUp, Platform::kUp, "upright");
+  ExpectNear(seen[1].back().world_rotation * Platform::kForward, Platform::kForward, "upright");
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <fstream>
 
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/speed_up.h"
 #include "platform/services/preference_store.h"
 #include "platform/services/progress_stores.h"
 #include "platform/services/save_file.h"
@@ -307,6 +310,48 @@ TEST(ProgressStores, AFileHeldByAnotherGameIsNeverOverwritten) {
   EXPECT_NE(second.notice(), "");  // still in memory: the file is the other game's
   OnDisk disk(dir.db());
   EXPECT_EQ(PreferenceStore(disk.db).GetInt("money"), 6);
+}
+
+// Sets two keys and asks for a flush after each, as game code does, and
+// notes what the file held right after.
+struct Saver : Component {
+  std::filesystem::path file;
+  int frame = 0, onDiskAfterFlush = -1;
+  void Update() override {
+    ++frame;
+    Services::Preferences().SetInt("money", frame);
+    Services::Flush();
+    Services::Preferences().SetInt("TotalEarn", frame);
+    Services::Flush();
+    ProgressDatabase reader;
+    if (reader.Open(file, DatabaseMode::ReadOnly)) onDiskAfterFlush = PreferenceStore(reader).GetInt("money", 0);
+  }
+};
+
+// Within a frame a flush waits for the frame's end and commits everything
+// the frame set at once; outside a frame, and with the speed-up off, it
+// commits at once.
+TEST(ProgressStores, AFlushWithinAFrameCommitsAtTheFramesEnd) {
+  for (const bool perFrame : {true, false}) {
+    SpeedUp::Find("flush-per-frame")->Set(perFrame);
+    TempDataDir dir;
+    Engine engine;
+    ASSERT_TRUE(engine.Module<ProgressStores>().Open(DataDirectory::At(dir.path())));
+    Saver* saver = CreateGameObject("saver")->AddComponent<Saver>();
+    saver->file = dir.db();
+    for (int frame = 1; frame <= 2; ++frame) {
+      engine.Tick(1.0f / 60);
+      EXPECT_EQ(saver->onDiskAfterFlush, perFrame ? frame - 1 : frame) << perFrame;
+      OnDisk disk(dir.db());
+      EXPECT_EQ(PreferenceStore(disk.db).GetInt("money"), frame) << "every frame ends saved";
+      EXPECT_EQ(PreferenceStore(disk.db).GetInt("TotalEarn"), frame);
+    }
+    Services::Preferences().SetInt("money", 7);
+    EXPECT_TRUE(Services::Flush());
+    OnDisk disk(dir.db());
+    EXPECT_EQ(PreferenceStore(disk.db).GetInt("money"), 7) << "between frames, at once";
+  }
+  SpeedUp::SetAll(true);
 }
 
 TEST(DataDirectory, FollowsXdgDataHome) {
