@@ -17,9 +17,12 @@ using Game::Scripts::Play::DiamondController;
 using Game::Scripts::Play::IncomeSource;
 using nlohmann::ordered_json;
 
+// What was found, else a fresh search when `search` allows one: every frame
+// until the game scene is first there, then once a second of play (while a
+// scene is away, searching every frame would walk every object each time).
 template <class T>
-T* Held(Platform::Ref<T>& ref) {
-  if (!ref) ref = Platform::Engine::Current().FindFirst<T>();
+T* Held(Platform::Ref<T>& ref, bool search) {
+  if (!ref && search) ref = Platform::Engine::Current().FindFirst<T>();
   return ref.get();
 }
 
@@ -81,11 +84,15 @@ void SeriesRecorder::AfterFrame(GameSession&, uint64_t frame) {
 }
 
 void SeriesRecorder::CheckMilestones(uint64_t frame) {
-  if (auto* grid = Held(grid_); grid && grid->MaxIndex() > coinLevel_) {
+  const bool search = !sceneSeen_ || frame % static_cast<uint64_t>(fps_) == 0;
+  auto* grid = Held(grid_, search);
+  auto* slots = Held(slots_, search);
+  sceneSeen_ = sceneSeen_ || (grid && slots);
+  if (grid && grid->MaxIndex() > coinLevel_) {
     coinLevel_ = grid->MaxIndex();
     coinLevels_.push_back({{"level", coinLevel_}, {"t", Millis(Seconds(frame))}});
   }
-  if (auto* slots = Held(slots_); slots && slots->capacity() > std::max(platform_, 0)) {
+  if (slots && slots->capacity() > std::max(platform_, 0)) {
     platform_ = slots->capacity();
     platformSizes_.push_back({{"size", platform_}, {"t", Millis(Seconds(frame))}});
   }
@@ -94,7 +101,7 @@ void SeriesRecorder::CheckMilestones(uint64_t frame) {
 void SeriesRecorder::Sample(uint64_t frame) {
   if (frame == lastSampled_) return;
   lastSampled_ = frame;
-  DiamondController* account = Held(account_);
+  DiamondController* account = Held(account_, true);
   ordered_json income = ordered_json::object();
   for (IncomeSource source : Game::Scripts::Play::kIncomeSources)
     income[std::string(IncomeSourceName(source))] = Cents(earned_[static_cast<size_t>(source)]);

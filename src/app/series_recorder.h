@@ -61,10 +61,10 @@ class SeriesRecorder {
   int fps_ = 60;
   uint64_t lastSampled_ = UINT64_MAX;
   std::array<double, Game::Scripts::Play::kIncomeSources.size()> earned_{};
+  bool sceneSeen_ = false;  // the grid and its slots were found once
   int coinLevel_ = -1;
   int platform_ = -1;
-  // Found once and kept while they live: a search every frame would walk
-  // every object of the game.
+  // Found once and kept while they live.
   Platform::Ref<Game::Scripts::Play::DiamondController> account_;
   Platform::Ref<Game::Scripts::Play::SlotGridGenerator> grid_;
   Platform::Ref<Game::Scripts::Play::ConditionAddCoin> slots_;

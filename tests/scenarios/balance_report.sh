@@ -29,6 +29,8 @@ report "$WORK/parts/one/report.html" --remote-config "$WORK/offers.json" --shard
 report "$WORK/parts/two/report.html" --remote-config "$WORK/offers.json" --shard 2/2 2>/dev/null || fail "shard 2/2"
 "$SLICEMINT" report --merge "$WORK/parts" --out "$WORK/merged/report.html" 2>/dev/null || fail "merge"
 
+for d in "$WORK"/ab/report-players/*/player-*; do "$SLICEMINT" prefs --data "$d" >"$d/prefs.json"; done
+
 python3 - "$WORK" <<'PY'
 import html.parser, json, statistics, sys
 w = sys.argv[1]
@@ -77,10 +79,12 @@ for run in ab["runs"]:
         if abs(last["money"] - snap["money"]) > 0.01 or last["coinLevel"] != snap["maxIndex"] \
                 or last["platform"] != snap["grid"]["capacity"]:
             problems.append(f"{run['name']} player {p['player']}: series ends at {last}, snapshot {snap['money']}")
+        # Every place that pays is counted: the sources add up to what the
+        # account itself says it has earned.
+        prefs = json.load(open(f"{w}/ab/report-players/{run['name']}/player-{p['player']}/prefs.json"))
         earned = sum(last["income"].values())
-        spent = sum(1 for u in p["series"]["upgrades"] if u["with"] == "currency")
-        if earned < snap["money"] or (spent and earned <= snap["money"]):
-            problems.append(f"{run['name']} player {p['player']}: earned {earned}, holds {snap['money']}")
+        if abs(earned - prefs["TotalEarn"]) > 1 + 0.01 * earned:  # the total keeps whole units
+            problems.append(f"{run['name']} player {p['player']}: income {last['income']}, TotalEarn {prefs['TotalEarn']}")
         money.append(snap["money"])
     fig = run["figures"]
     if abs(fig["final"]["money"]["median"] - statistics.median(money)) > 0.01:
