@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/log.h"
+
 extern char** environ;
 
 namespace App {
@@ -48,6 +50,9 @@ std::vector<std::string> PlayerCommand(const SimArgs& args, int player) {
   if (args.session.remoteConfigFile) add("--remote-config", args.session.remoteConfigFile->string());
   if (args.slow) add("--slow", *args.slow);
   if (args.session.developerMode) argv.push_back("--dev");
+  // The players log as this run was asked to (--quiet, --verbose).
+  if (Platform::Log::EchoLevel() == Platform::LogLevel::Error) argv.push_back("--quiet");
+  if (Platform::Log::EchoLevel() == Platform::LogLevel::Info) argv.push_back("--verbose");
   if (args.seriesPath) {
     add("--series", (dir / std::filesystem::path(*args.seriesPath).filename()).string());
     add("--series-every", NumberText(args.seriesEvery));

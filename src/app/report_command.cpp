@@ -104,6 +104,7 @@ std::optional<Plan> MakePlan(const ReportArgs& args) {
     if (!b) return std::nullopt;
     plan.runs.push_back(std::move(*b));
   }
+  if (args.dataDir && args.dataDir->empty()) return Refuse("--data: an empty path; name a directory"), std::nullopt;
   plan.playersDir = args.dataDir ? fs::absolute(*args.dataDir)
                                  : plan.out.parent_path() / (plan.out.stem().string() + "-players");
   sim.players = args.players;

@@ -144,5 +144,6 @@ bad "cannot read" --out "$WORK/bad/report.html" --against "$WORK/missing.json"
 bad "not a JSON object" --out "$WORK/bad/report.html" --remote-config "$WORK/ab.err"
 bad "it plays nothing" --out "$WORK/bad/report.html" --merge "$WORK/parts" --shard 1/2
 bad "players of run A are missing" --out "$WORK/bad/report.html" --merge "$WORK/parts/one"
+bad "an empty path" --out "$WORK/bad/report.html" --data ""
 [ ! -e "$WORK/bad" ] || fail "a bad request must not touch anything"
 echo "balance report: ok"
