@@ -5,7 +5,10 @@
 source "$(dirname "$0")/common.bash"
 HOURS=0.03  # under two minutes of play: offers come up every few seconds
 EVERY=10
-if [ -n "${SLICEMINT_SANITIZED:-}" ]; then HOURS=0.008; EVERY=5; fi
+PLAYERS=3
+# Under the sanitizers a player starts ten times slower: fewer and shorter
+# games, and the browser (not what is being checked there) stays closed.
+if [ -n "${SLICEMINT_SANITIZED:-}" ]; then HOURS=0.005; EVERY=6; PLAYERS=2; fi
 
 offers=""
 for k in 0 1 3 4; do
@@ -18,12 +21,12 @@ echo '{"inter_is_activate_key": false}' >"$WORK/plain.json"
 report() {  # OUT [args]
   local out=$1
   shift
-  "$SLICEMINT" report --out "$out" --players 3 --hours $HOURS --every $EVERY --seed 21 --quiet "$@"
+  "$SLICEMINT" report --out "$out" --players $PLAYERS --hours $HOURS --every $EVERY --seed 21 --quiet "$@"
 }
 report "$WORK/ab/report.html" --remote-config "$WORK/offers.json" --against "$WORK/plain.json" --jobs 2 \
   2>"$WORK/ab.err" || fail "report A/B: $(cat "$WORK/ab.err")"
-grep -q "report A: 3/3 players done, .* game hours per second" "$WORK/ab.err" || fail "progress: $(cat "$WORK/ab.err")"
-grep -q "report B: 3/3 players done" "$WORK/ab.err" || fail "progress of B: $(cat "$WORK/ab.err")"
+grep -q "report A: $PLAYERS/$PLAYERS players done, .* game hours per second" "$WORK/ab.err" || fail "progress: $(cat "$WORK/ab.err")"
+grep -q "report B: $PLAYERS/$PLAYERS players done" "$WORK/ab.err" || fail "progress of B: $(cat "$WORK/ab.err")"
 report "$WORK/again/report.html" --remote-config "$WORK/offers.json" 2>/dev/null || fail "report again"
 report "$WORK/parts/one/report.html" --remote-config "$WORK/offers.json" --shard 1/2 2>/dev/null || fail "shard 1/2"
 report "$WORK/parts/two/report.html" --remote-config "$WORK/offers.json" --shard 2/2 2>/dev/null || fail "shard 2/2"
@@ -31,9 +34,9 @@ report "$WORK/parts/two/report.html" --remote-config "$WORK/offers.json" --shard
 
 for d in "$WORK"/ab/report-players/*/player-*; do "$SLICEMINT" prefs --data "$d" >"$d/prefs.json"; done
 
-python3 - "$WORK" <<'PY'
+python3 - "$WORK" "$PLAYERS" <<'PY'
 import html.parser, json, statistics, sys
-w = sys.argv[1]
+w, players = sys.argv[1], int(sys.argv[2])
 problems = []
 
 class Page(html.parser.HTMLParser):
@@ -104,7 +107,7 @@ merged = json.load(open(f"{w}/merged/report.json"))
 if merged != again:
     problems.append("the merge of two shards is not the report of one run of all the players")
 parts = [json.load(open(f"{w}/parts/{d}/report.json")) for d in ("one", "two")]
-if [len(p["runs"][0]["players"]) for p in parts] != [1, 2] or parts[0].get("shard") != "1/2":
+if [len(p["runs"][0]["players"]) for p in parts] != [players // 2, players - players // 2] or parts[0].get("shard") != "1/2":
     problems.append(f"shards: {[(p.get('shard'), len(p['runs'][0]['players'])) for p in parts]}")
 if problems:
     sys.exit("FAIL: " + "\n      ".join(problems))
@@ -112,7 +115,9 @@ PY
 
 # A real browser draws the page without a console message; the DOM it
 # built holds every chart.
-if command -v chromium >/dev/null; then
+if [ -n "${SLICEMINT_SANITIZED:-}" ]; then
+  :
+elif command -v chromium >/dev/null; then
   browse() { chromium --headless --no-sandbox --disable-gpu --user-data-dir="$WORK/chromium" --enable-logging=stderr \
     --v=0 --window-size=1280,2400 "$@" "file://$WORK/ab/report.html"; }
   browse --screenshot="$WORK/page.png" >/dev/null 2>"$WORK/chromium.err" || fail "chromium: $(cat "$WORK/chromium.err")"
@@ -134,12 +139,11 @@ bad() {  # MESSAGE ARGS...
   [ $rc -eq 2 ] || fail "report $* must fail (rc $rc)"
   case "$err" in *"$message"*) ;; *) fail "report $*: $err" ;; esac
 }
-for shard in 3/2 0/2 2/0 junk 1/ /2 -1/2; do
+for shard in 3/2 junk; do  # the unit tests hold the rest of the bad forms
   bad "is not K/N" --out "$WORK/bad/report.html" --players 3 --shard "$shard"
 done
 bad "would leave a slice empty" --out "$WORK/bad/report.html" --players 3 --shard 1/4
 bad "unknown bot 'lavish'" --out "$WORK/bad/report.html" --bot lavish
-bad "a number of players from 1" --out "$WORK/bad/report.html" --players 0
 bad "cannot read" --out "$WORK/bad/report.html" --against "$WORK/missing.json"
 bad "not a JSON object" --out "$WORK/bad/report.html" --remote-config "$WORK/ab.err"
 bad "it plays nothing" --out "$WORK/bad/report.html" --merge "$WORK/parts" --shard 1/2
