@@ -5,6 +5,7 @@
 
 #include "app/devpassword_command.h"
 #include "app/play_command.h"
+#include "app/report_command.h"
 #include "app/shot_command.h"
 #include "app/sim_command.h"
 #include "app/store_commands.h"
@@ -84,6 +85,11 @@ int main(int argc, char** argv) {
   simCmd->add_option("--check-every", sim.checkEvery,
                      "Check the game's invariants every S seconds of play (money, pipes, pop-ups, routines and "
                      "tweens, objects); a broken one fails the run");
+  simCmd->add_option("--series", sim.seriesPath,
+                     "With --bot: write the player's course of play (money, income by source, coin levels, "
+                     "platform sizes, upgrades, offers) to FILE as JSON; with --players each player writes "
+                     "DIR/player-<i>/<FILE's name>");
+  simCmd->add_option("--series-every", sim.seriesEvery, "Seconds of play between --series samples (default 60)");
   simCmd->add_flag("--draw", sim.draw, "Draw every frame offscreen, as the window would (for comparing traces)");
   simCmd->add_flag("--dev", sim.session.developerMode, kDevHelp);
   simCmd->add_option("--scene", sim.session.scene, "Start in this scene instead of the game (idle-demo)");
@@ -108,6 +114,26 @@ int main(int argc, char** argv) {
   shotCmd->add_option("--scene", shot.session.scene, "Start in this scene instead of the game (idle-demo)");
   shotCmd->add_flag("--dev", shot.session.developerMode, kDevHelp);
   AddLogFlags(shotCmd, logFlags);
+
+  App::ReportArgs report;
+  CLI::App* reportCmd = app.add_subcommand(
+      "report", "The balance report: seeded bot players, their money, income, levels, upgrades and offers as charts");
+  reportCmd->add_option("--out", report.outPath, "The page to write (report.json goes beside it)")->required();
+  reportCmd->add_option("--bot", report.bot, "The players' bot (default greedy)");
+  reportCmd->add_option("--hours", report.hours, "Hours of play per player (default 1)");
+  reportCmd->add_option("--players", report.players, "Number of players (default 10), seeds --seed, --seed+1, ...");
+  reportCmd->add_option("--jobs", report.jobs, "At most J players at a time (default: all cores)");
+  reportCmd->add_option("--seed", report.seedText, "The first player's seed (default 1)");
+  reportCmd->add_option("--remote-config", report.remoteConfig, "Remote configuration A (default: the built-in values)");
+  reportCmd->add_option("--against", report.against, "Remote configuration B, played by the same seeds beside A");
+  reportCmd->add_option("--shard", report.shardText, "Play only the K-th of N slices of the players (K/N) and write "
+                                                     "its partial report.json, for --merge");
+  reportCmd->add_option("--merge", report.mergeDir, "Put the partial reports in DIR (*.json, */report.json) together");
+  reportCmd->add_option("--data", report.dataDir,
+                        "Where the players play (default: <page name>-players beside the page); each player's "
+                        "directory is cleared first");
+  reportCmd->add_option("--every", report.every, "Seconds of play between samples (default: 60 samples a run)");
+  AddLogFlags(reportCmd, logFlags);
 
   std::optional<std::string> saveFileName;
   CLI::App* prefsCmd = app.add_subcommand("prefs", "Print the preference store as JSON");
@@ -154,6 +180,7 @@ int main(int argc, char** argv) {
   }
   if (prefsCmd->parsed()) return App::RunPrefs(DataDirOr(dataDir));
   if (saveCmd->parsed()) return App::RunSavefile(DataDirOr(dataDir), saveFileName);
+  if (reportCmd->parsed()) return App::RunReport(report);
   if (devPasswordCmd->parsed()) return App::RunDevPassword(devSettings, devIterations);
   std::cout << app.help();
   return 0;

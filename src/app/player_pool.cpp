@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/log.h"
+
 extern char** environ;
 
 namespace App {
@@ -48,6 +50,13 @@ std::vector<std::string> PlayerCommand(const SimArgs& args, int player) {
   if (args.session.remoteConfigFile) add("--remote-config", args.session.remoteConfigFile->string());
   if (args.slow) add("--slow", *args.slow);
   if (args.session.developerMode) argv.push_back("--dev");
+  // The players log as this run was asked to (--quiet, --verbose).
+  if (Platform::Log::EchoLevel() == Platform::LogLevel::Error) argv.push_back("--quiet");
+  if (Platform::Log::EchoLevel() == Platform::LogLevel::Info) argv.push_back("--verbose");
+  if (args.seriesPath) {
+    add("--series", (dir / std::filesystem::path(*args.seriesPath).filename()).string());
+    add("--series-every", NumberText(args.seriesEvery));
+  }
   return argv;
 }
 
@@ -69,7 +78,8 @@ pid_t Spawn(const std::vector<std::string>& command, std::string& error) {
 // a test) only the last state is written, once.
 class Progress {
  public:
-  Progress(int players, double hours) : players_(players), hours_(hours), tty_(isatty(STDERR_FILENO) == 1) {}
+  Progress(std::string command, int players, double hours)
+      : command_(std::move(command)), players_(players), hours_(hours), tty_(isatty(STDERR_FILENO) == 1) {}
   void Update(int done) {
     if (tty_) std::cerr << "\r" << Line(done) << std::flush;
   }
@@ -80,9 +90,10 @@ class Progress {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     char rate[32];
     std::snprintf(rate, sizeof rate, "%.3g", seconds > 0 ? done * hours_ / seconds : 0.0);
-    return "slicemint sim: " + std::to_string(done) + "/" + std::to_string(players_) + " players done, " + rate +
+    return "slicemint " + command_ + ": " + std::to_string(done) + "/" + std::to_string(players_) + " players done, " + rate +
            " game hours per second";
   }
+  std::string command_;
   int players_;
   double hours_;
   bool tty_;
@@ -107,7 +118,8 @@ std::string PlayersConflict(const SimArgs& args) {
   if (*args.players < 1 || *args.players > kMaxPlayers)
     return "--players: a number of players from 1 to " + std::to_string(kMaxPlayers);
   if (args.jobs && *args.jobs < 1) return "--jobs: a number of processes from 1";
-  if (args.session.seed && *args.session.seed > UINT64_MAX - static_cast<uint64_t>(*args.players - 1))
+  if (args.session.seed &&
+      *args.session.seed > UINT64_MAX - static_cast<uint64_t>(args.firstPlayer) - static_cast<uint64_t>(*args.players - 1))
     return "--seed: the players' seeds run past 18446744073709551615";
   return "";
 }
@@ -122,10 +134,10 @@ int RunPlayers(const SimArgs& given) {
   std::error_code ec;
   std::filesystem::create_directories(args.session.dataDir, ec);
   if (ec) {
-    std::cerr << "slicemint sim: --data " << args.session.dataDir.string() << ": " << ec.message() << "\n";
+    std::cerr << "slicemint " << args.command << ": --data " << args.session.dataDir.string() << ": " << ec.message() << "\n";
     return 2;
   }
-  Progress progress(players, args.hours);
+  Progress progress(args.command, players, args.hours);
   std::map<pid_t, int> running;  // process -> player
   std::vector<std::string> failures;
   int next = 0, done = 0;
@@ -133,9 +145,9 @@ int RunPlayers(const SimArgs& given) {
   progress.Update(done);
   for (;;) {
     while (error.empty() && next < players && static_cast<int>(running.size()) < jobs) {
-      const pid_t pid = Spawn(PlayerCommand(args, next), error);
+      const pid_t pid = Spawn(PlayerCommand(args, args.firstPlayer + next), error);
       if (pid < 0) break;
-      running[pid] = next++;
+      running[pid] = args.firstPlayer + next++;
     }
     if (running.empty()) break;  // nothing more can start
     int status = 0;
@@ -159,10 +171,10 @@ int RunPlayers(const SimArgs& given) {
     }
   }
   progress.Finish(done);
-  for (const std::string& failure : failures) std::cerr << "slicemint sim: " << failure << "\n";
-  if (!error.empty()) std::cerr << "slicemint sim: " << error << "\n";
+  for (const std::string& failure : failures) std::cerr << "slicemint " << args.command << ": " << failure << "\n";
+  if (!error.empty()) std::cerr << "slicemint " << args.command << ": " << error << "\n";
   if (done < players && failures.empty() && error.empty())
-    std::cerr << "slicemint sim: only " << done << " of " << players << " players finished\n";
+    std::cerr << "slicemint " << args.command << ": only " << done << " of " << players << " players finished\n";
   return done == players ? 0 : 1;
 }
 

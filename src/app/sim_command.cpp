@@ -9,6 +9,7 @@
 #include "app/iso_time.h"
 #include "app/player_pool.h"
 #include "app/script_runner.h"
+#include "app/series_recorder.h"
 #include "app/state_snapshot.h"
 #include "app/state_trace.h"
 #include "platform/core/speed_up.h"
@@ -177,6 +178,15 @@ int RunSim(SimArgs args) {
     std::cerr << "slicemint sim: " << error << "\n";
     return 2;
   }
+  if (args.seriesPath && !args.bot) {
+    std::cerr << "slicemint sim: --series follows a bot's game; name one with --bot\n";
+    return 2;
+  }
+  SeriesRecorder series;
+  if (args.seriesPath && !series.Open(*args.seriesPath, args.seriesEvery, args.session.fps, args.session.dataDir, error)) {
+    std::cerr << "slicemint sim: " << error << "\n";
+    return 2;
+  }
   Drawing drawing;
   if (args.draw && !drawing.Open(error)) {
     std::cerr << "slicemint sim: " << error << "\n";
@@ -188,11 +198,12 @@ int RunSim(SimArgs args) {
     return 2;
   }
   if (args.draw) drawing.Install(session);
-  if (trace.open() || invariants.open())
-    session.SetAfterFrame([&trace, &invariants](GameSession& s) {
+  if (trace.open() || invariants.open() || series.open())
+    session.SetAfterFrame([&trace, &invariants, &series](GameSession& s) {
       const uint64_t frame = s.engine().time().frameCount;
       if (trace.open()) trace.AfterFrame(s, frame);
       if (invariants.open()) invariants.AfterFrame(s, frame);
+      if (series.open()) series.AfterFrame(s, frame);
     });
   // The verdict of the checks, once the run has played (a crash line ends
   // the process before it).
@@ -203,6 +214,10 @@ int RunSim(SimArgs args) {
   };
   if (args.bot) {
     RunBot(session, *args.bot, args.hours);
+    if (!series.Finish(session, session.engine().time().frameCount, error)) {
+      std::cerr << "slicemint sim: " << error << "\n";
+      return 1;
+    }
     if (args.dumpPath && !WriteSnapshot(session, *args.dumpPath, error)) {
       std::cerr << "slicemint sim: " << error << "\n";
       return 1;

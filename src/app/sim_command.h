@@ -25,6 +25,13 @@ struct SimArgs {
   std::optional<int> players;       // --players: that many bots, one process each
   std::optional<int> jobs;          // --jobs: at most that many at a time
   bool dataDirGiven = false;        // --data named (players never use the default)
+  // The balance report's part: --series FILE every --series-every s (with
+  // --players, each player writes DIR/player-<i>/<FILE's name>); players
+  // numbered from firstPlayer; the progress line names `command`.
+  std::optional<std::string> seriesPath;
+  double seriesEvery = 60;
+  int firstPlayer = 0;
+  std::string command = "sim";
 };
 
 // Longer bot runs are a mistake (a year of frames would run for days).

@@ -128,6 +128,7 @@ void DiamondController::ChangeDiamondAmount(float changeAmount, bool isDouble) {
     TovmarLogger::LogWarning("ignored a money change that is not a finite number");
     return;
   }
+  const float paid = changeAmount;
   if (isDouble && (_isDoubleIncomeEarning || _isAllFilledEarning)) changeAmount *= 2;
 
   const float sum = _diamondAmount + changeAmount;
@@ -140,7 +141,16 @@ void DiamondController::ChangeDiamondAmount(float changeAmount, bool isDouble) {
   preferences.SetInt(TotalSpendKey, _totalSpend);
   preferences.SetInt(TotalEarnKey, _totalEarn);
   SaveSystem::Instance()->SetFloatDegree(DiamondId, _diamondAmount);
+  if (paid > 0) ReportIncome(paid, changeAmount - paid);
   OnDiamondAmountChanged.Raise();
+}
+
+void DiamondController::ReportIncome(float paid, float doubledBy) {
+  if (OnIncome.empty()) return;
+  const NamedIncome named = IncomeScope::Current();
+  const float boosted = paid * named.boostShare + doubledBy;
+  if (paid - paid * named.boostShare > 0) OnIncome.Raise(paid - paid * named.boostShare, named.source);
+  if (boosted > 0) OnIncome.Raise(boosted, IncomeSource::Boosts);
 }
 
 void DiamondController::AddToTotals(float changeAmount) {
@@ -206,7 +216,10 @@ void DiamondController::OnAllSlotFillRewarded(bool finished) {
 
 void DiamondController::OnLotteryRewarded(bool finished) {
   if (!finished) return;
-  ChangeDiamondAmount(bonusPrice, false);
+  {
+    IncomeScope income(IncomeSource::Lottery);
+    ChangeDiamondAmount(bonusPrice, false);
+  }
   AdsManager::Instance()->RewardedSuccessEvent();
 }
 

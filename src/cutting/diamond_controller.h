@@ -10,8 +10,8 @@
 // Listens to: MonetizationManager::OnMonetizationEvent (DoubleIncome, Slot,
 // Lottery; every other kind is ignored), IncrementalEventController::
 // OnExpandPlatform; the keys A and B late in a frame.
-// Raises: OnDiamondAmountChanged after every change, OnCustomerAddDiamond
-// after a shop customer has paid. Asks AdsManager for the rewarded
+// Raises: OnDiamondAmountChanged after every change, OnIncome for every
+// rise, OnCustomerAddDiamond after a shop customer has paid. Asks AdsManager for the rewarded
 // advertisement of each of its claims and grants only a watched one; drives
 // its two boosts' offer buttons, the cylinders' glow and, during the
 // all-slots-filled boost, holds the scheduler's double-income countdown.
@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "cutting/income_source.h"
 #include "framework/singleton.h"
 #include "platform/core/event.h"
 #include "platform/core/object.h"
@@ -51,6 +52,9 @@ class DiamondController : public TovmarGame::Singleton<DiamondController> {
 
   static inline Platform::Event<> OnDiamondAmountChanged;
   static inline Platform::Event<> OnCustomerAddDiamond;
+  // Every rise of the money, by source (see IncomeScope); a doubled cut
+  // coin is raised twice: its own half and the boost's half.
+  static inline Platform::Event<float, IncomeSource> OnIncome;
 
   float bonusPrice = 0;
   float doubleIncomeTime = 0;
@@ -99,6 +103,7 @@ class DiamondController : public TovmarGame::Singleton<DiamondController> {
   Platform::Routine AllFilledEarningRoutine();
   void TakeWaitingDurations();
   void AddToTotals(float changeAmount);
+  void ReportIncome(float paid, float doubledBy);
   void ShowAmount();
 
   float _diamondAmount = 0;

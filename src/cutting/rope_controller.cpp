@@ -6,6 +6,7 @@
 #include "cutting/coin_down_taker.h"
 #include "cutting/coin_wrapper.h"
 #include "cutting/diamond_controller.h"
+#include "cutting/income_source.h"
 #include "framework/utilities/tovmar_logger.h"
 #include "merge/incremental_event_controller.h"
 #include "offers/column_ads_object_sprites.h"
@@ -74,9 +75,13 @@ void RopeController::OnTriggerEnter(Platform::Collider* other) {
 void RopeController::OnCoinLanded(CoinWrapper* coin) {
   if (coin->isDowned) return;  // a bounce is not a second landing
   float amount = coin->CoinValue();
-  if (coin->coinColumn && coin->coinColumn->isFirstColumn && _isFirstColumnBoosted) amount *= 2;
+  const bool columnBoosted = coin->coinColumn && coin->coinColumn->isFirstColumn && _isFirstColumnBoosted;
+  if (columnBoosted) amount *= 2;
   _currentAmount += amount;
-  DiamondController::Instance()->ChangeDiamondAmount(amount, true);
+  {
+    IncomeScope income(IncomeSource::CutCoins, columnBoosted ? 0.5f : 0.0f);
+    DiamondController::Instance()->ChangeDiamondAmount(amount, true);
+  }
   coin->isDowned = true;
   OnCoinPaid.Raise(amount, coin->transform()->position());
   OnAddCoin();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cutting/diamond_controller.h"
+#include "cutting/income_source.h"
 #include "levels/game_settings.h"
 #include "offers/pop_up_panel.h"
 #include "persistence/save_data.h"
@@ -95,6 +96,7 @@ void OfflineEarningCalculator::OnMultipliedRewarded(bool success) {
   if (!success || _multipliedPaid) return;
   _multipliedPaid = true;
   const double amount = static_cast<double>(_lastestOfflineEarning) * OfflineMultiplier();
+  IncomeScope income(IncomeSource::Offline);
   DiamondController::Instance()->ChangeDiamondAmount(static_cast<float>(amount), false);
   AdsManager::Instance()->RewardedSuccessEvent();
 }
@@ -102,6 +104,7 @@ void OfflineEarningCalculator::OnMultipliedRewarded(bool success) {
 void OfflineEarningCalculator::OfflineIncome(MonetizationType type) {
   if (type != MonetizationType::OfflineIncome || _plainPaid) return;
   _plainPaid = true;
+  IncomeScope income(IncomeSource::Offline);
   DiamondController::Instance()->ChangeDiamondAmount(static_cast<float>(_lastestOfflineEarning), false);
 }
 

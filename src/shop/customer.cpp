@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cutting/diamond_controller.h"
+#include "cutting/income_source.h"
 #include "framework/extensions/list_extensions.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -170,7 +171,10 @@ void Customer::ExchangeCurrency() {
   CurrencyCounter* counter = CurrencyCounter::Instance();
   counter->DecreaseCurrency(static_cast<double>(requireCurrency));
   DiamondController* account = DiamondController::Instance();
-  account->ChangeDiamondAmount(static_cast<float>(diamondCurrency), false);
+  {
+    IncomeScope income(IncomeSource::Customers);
+    account->ChangeDiamondAmount(static_cast<float>(diamondCurrency), false);
+  }
   account->OnChangeCustomerDiamond();
   TovmarGame::Managers::SoundManager::Instance()->PlaySound("payment", kPaymentVolume);
   counter->ShowVirtualFeedback(greenSprite.get(), diamondIconTransform.get(), requireCurrency, diamondCurrency);

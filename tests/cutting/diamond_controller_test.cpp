@@ -85,6 +85,49 @@ TEST_F(DiamondControllerTest, OnlyCutCoinsAreDoubledAndNeverTwiceOver) {
   }
 }
 
+// Income is told per source: a boost's share of a payment is the boost's,
+// spending is no income, and a payment outside any scope is "other".
+TEST_F(DiamondControllerTest, IncomeIsToldBySourceWithTheBoostsShareApart) {
+  using Game::Scripts::Play::IncomeScope;
+  using Game::Scripts::Play::IncomeSource;
+  struct Case {
+    bool doubleIncome;
+    IncomeSource source;
+    float boostShare, change;
+    bool isDouble;
+    float own, boosted;
+  };
+  const Case cases[] = {
+      {false, IncomeSource::CutCoins, 0, 10, true, 10, 0},   {true, IncomeSource::CutCoins, 0, 10, true, 10, 10},
+      {false, IncomeSource::CutCoins, 0.5f, 10, true, 5, 5}, {true, IncomeSource::CutCoins, 0.5f, 10, true, 5, 15},
+      {true, IncomeSource::Customers, 0, 10, false, 10, 0},  {false, IncomeSource::Lottery, 0, -10, false, 0, 0},
+      {false, IncomeSource::Other, 0, 7, false, 7, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.source) << " " << c.change << " " << c.doubleIncome);
+    NewEngine();
+    DiamondController* account = Start();
+    if (c.doubleIncome) account->OnDoubleIncomeRewarded(true);
+    float own = 0, boosted = 0;
+    DiamondController::OnIncome.Subscribe([&](float amount, IncomeSource source) {
+      (source == IncomeSource::Boosts ? boosted : own) += amount;
+      if (source != IncomeSource::Boosts) {
+        EXPECT_EQ(source, c.source);
+      }
+    });
+    if (c.source == IncomeSource::Other) {
+      account->ChangeDiamondAmount(c.change, c.isDouble);
+    } else {
+      IncomeScope scope(c.source, c.boostShare);
+      account->ChangeDiamondAmount(c.change, c.isDouble);
+    }
+    DiamondController::OnIncome.Clear();
+    EXPECT_FLOAT_EQ(own, c.own);
+    EXPECT_FLOAT_EQ(boosted, c.boosted);
+    EXPECT_EQ(IncomeScope::Current().source, IncomeSource::Other);
+  }
+}
+
 TEST_F(DiamondControllerTest, ChangeStoresLabelsRaisesAndCounts) {
   DiamondController* account = Start();
   int raised = 0;

@@ -118,6 +118,11 @@ void Log::CloseFile() {
   s.file.reset();
 }
 
+LogLevel Log::EchoLevel() {
+  std::lock_guard lock(State().mutex);
+  return State().echoLevel;
+}
+
 void Log::SetEchoLevel(LogLevel level) {
   std::lock_guard lock(State().mutex);
   State().echoLevel = level;

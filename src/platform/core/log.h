@@ -32,6 +32,7 @@ class Log {
 
   // Lines at or above this level are echoed to standard error.
   static void SetEchoLevel(LogLevel level);
+  static LogLevel EchoLevel();
   static void SetEchoEnabled(bool on);
   static const std::deque<LogLine>& Recent();
   // Lines written since the run started; a console redraws only when it moved.
