@@ -8,6 +8,7 @@
 #include "app/invariant_check.h"
 #include "app/iso_time.h"
 #include "app/player_pool.h"
+#include "app/replay_command.h"
 #include "app/script_runner.h"
 #include "app/state_snapshot.h"
 #include "app/state_trace.h"
@@ -138,6 +139,7 @@ int RunSim(SimArgs args) {
     std::cerr << "slicemint sim: " << error << "\n";
     return 2;
   }
+  if (args.replayPath) return RunReplay(args);
   // The script is read and checked before the game touches any store.
   Script script;
   if (args.scriptPath) {

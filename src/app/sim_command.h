@@ -25,6 +25,7 @@ struct SimArgs {
   std::optional<int> players;       // --players: that many bots, one process each
   std::optional<int> jobs;          // --jobs: at most that many at a time
   bool dataDirGiven = false;        // --data named (players never use the default)
+  std::optional<std::string> replayPath;  // --replay: a session recorded by `play --record`
 };
 
 // Longer bot runs are a mistake (a year of frames would run for days).
