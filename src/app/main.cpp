@@ -68,9 +68,11 @@ int main(int argc, char** argv) {
                      "Frames per second (default 60). 60 is the game's own frame rate: the knife's slow-down "
                      "and tap timing go per frame, so a lower rate plays a different game");
   simCmd->add_option("--bot", sim.bot,
-                     "A built-in player instead of a script: greedy (buys all it can afford, takes every offer) "
-                     "or frugal (the same, but declines every offer and advertisement)");
-  simCmd->add_option("--hours", sim.hours, "Hours of play for the bot (default 1)");
+                     "A built-in player instead of a script: greedy (buys all it can afford, takes every offer), "
+                     "frugal (the same, but declines every offer and advertisement) or casual (sessions of a few "
+                     "minutes, taps in bursts, takes some offers, comes back after minutes or hours away)");
+  simCmd->add_option("--hours", sim.hours,
+                     "Hours of play for the bot (default 1); for casual, hours of the device clock, absences included");
   simCmd->add_option("--dump", sim.dumpPath, "The state snapshot at the end of a bot's run or a replay");
   simCmd->add_option("--players", sim.players,
                      "Run N bot players side by side, seeds --seed (default 1), --seed+1, ...; player i plays in "

@@ -309,8 +309,10 @@ RecordReadResult Parser::Run(std::string_view text) {
     size_t eol = text.find('\n', pos);
     if (eol == std::string_view::npos) eol = text.size();
     std::string_view line = text.substr(pos, eol - pos);
-    pos = eol + 1;
     ++line_;
+    // Every line the writer makes ends in a newline: one without was cut.
+    if (eol == text.size()) return {std::nullopt, "cut off in line " + std::to_string(line_) + " (it has no end)"};
+    pos = eol + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const auto w = Words(line);
     bool ok = true;
