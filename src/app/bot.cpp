@@ -5,6 +5,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "app/bot_controls.h"
+#include "app/casual_bot.h"
 #include "app/game_session.h"
 #include "content/offers.h"
 #include "merge/incremental_buyer.h"
@@ -32,19 +34,21 @@ Platform::UI::RectTransform* Element(const std::string& name) {
   return found.get();
 }
 
-// A button a player could press right now.
+}  // namespace
+
 bool Pressable(const std::string& name) {
   Platform::UI::RectTransform* rect = Element(name);
   return rect && rect->GetComponent<Platform::UI::Selectable>() && Platform::UI::IsInteractable(rect);
 }
 
-// The reward button of the open pop-up, if one is open. Every pop-up names
-// its buttons alike, so this asks afresh (the shown one wins) instead of
-// keeping what it found.
+// Every pop-up names its buttons alike, so this asks afresh (the shown one
+// wins) instead of keeping what it found.
 bool PopUpOpen() {
   Platform::UI::RectTransform* reward = Platform::UI::FindByAutomationName(Content::kPopUpReward);
   return reward && Platform::UI::IsInteractable(reward);
 }
+
+namespace {
 
 // The upgrade buyers sit on interface elements, so the ones found stay the
 // ones there are until an element is made or an object changes scene.
@@ -66,7 +70,8 @@ const std::vector<Platform::Ref<Game::Scripts::Play::IncrementalBuyer>>& Buyers(
   return held;
 }
 
-// The cheapest upgrade whose buy button can be pressed, or "".
+}  // namespace
+
 std::string CheapestUpgrade() {
   std::string best;
   int bestPrice = std::numeric_limits<int>::max();
@@ -82,6 +87,8 @@ std::string CheapestUpgrade() {
   }
   return best;
 }
+
+namespace {
 
 // What the bot does with an open pop-up: greedy takes every offer (a free
 // boost for an advertisement), frugal declines every one.
@@ -116,12 +123,13 @@ void PlayGreedy(GameSession& session, double hours, Offers offers) {
 
 }  // namespace
 
-bool IsKnownBot(const std::string& name) { return name == "greedy" || name == "frugal"; }
-std::string KnownBots() { return "greedy, frugal"; }
+bool IsKnownBot(const std::string& name) { return name == "greedy" || name == "frugal" || name == "casual"; }
+std::string KnownBots() { return "greedy, frugal, casual"; }
 
 void RunBot(GameSession& session, const std::string& name, double hours) {
   if (name == "greedy") PlayGreedy(session, hours, Offers::Take);
   if (name == "frugal") PlayGreedy(session, hours, Offers::Decline);
+  if (name == "casual") PlayCasual(session, hours);
 }
 
 }  // namespace App

@@ -74,8 +74,10 @@ std::optional<std::filesystem::path> GameSession::FindAssets(std::string& error)
   return lookup.found;
 }
 
-void GameSession::Frame() {
-  engine_->Tick(frameSeconds());
+void GameSession::Frame() { Frame(frameSeconds()); }
+
+void GameSession::Frame(float seconds) {
+  engine_->Tick(seconds);
   if (afterFrame_) afterFrame_(*this);
 }
 
@@ -91,6 +93,15 @@ void GameSession::Pause(bool paused) {
 void GameSession::Quit() {
   engine_->ApplicationQuit();
   Platform::Services::FinalFlush();
+}
+
+bool GameSession::Restart(SessionOptions next, std::string& error) {
+  Quit();
+  // One engine at a time: the old one goes before the new one is made.
+  engine_.reset();
+  engine_ = std::make_unique<Platform::Engine>();
+  options_ = std::move(next);
+  return Start(error);
 }
 
 bool GameSession::inGameScene() const {

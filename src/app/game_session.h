@@ -50,8 +50,9 @@ class GameSession {
   // with the line that says where it looked.
   static std::optional<std::filesystem::path> FindAssets(std::string& error);
 
-  // One frame of 1/fps real seconds.
+  // One frame of 1/fps real seconds, or of the seconds given (a replay).
   void Frame();
+  void Frame(float seconds);
   void Frames(int64_t count);
   // Called after every frame (the state trace); empty for none.
   void SetAfterFrame(std::function<void(GameSession&)> hook) { afterFrame_ = std::move(hook); }
@@ -59,6 +60,10 @@ class GameSession {
 
   void Pause(bool paused);  // the application loses or regains focus
   void Quit();              // quit steps, then a flush
+  // Quits, then starts afresh on `next` (the same data directory, as a
+  // player who closes the game and opens it again); the after-frame hook
+  // stays. False with Start's reason.
+  bool Restart(SessionOptions next, std::string& error);
 
   Platform::Engine& engine() { return *engine_; }
   const SessionOptions& options() const { return options_; }

@@ -69,14 +69,19 @@ int main(int argc, char** argv) {
                      "Frames per second (default 60). 60 is the game's own frame rate: the knife's slow-down "
                      "and tap timing go per frame, so a lower rate plays a different game");
   simCmd->add_option("--bot", sim.bot,
-                     "A built-in player instead of a script: greedy (buys all it can afford, takes every offer) "
-                     "or frugal (the same, but declines every offer and advertisement)");
-  simCmd->add_option("--hours", sim.hours, "Hours of play for the bot (default 1)");
-  simCmd->add_option("--dump", sim.dumpPath, "The bot's state snapshot at the end");
+                     "A built-in player instead of a script: greedy (buys all it can afford, takes every offer), "
+                     "frugal (the same, but declines every offer and advertisement) or casual (sessions of a few "
+                     "minutes, taps in bursts, takes some offers, comes back after minutes or hours away)");
+  simCmd->add_option("--hours", sim.hours,
+                     "Hours of play for the bot (default 1); for casual, hours of the device clock, absences included");
+  simCmd->add_option("--dump", sim.dumpPath, "The state snapshot at the end of a bot's run or a replay");
   simCmd->add_option("--players", sim.players,
                      "Run N bot players side by side, seeds --seed (default 1), --seed+1, ...; player i plays in "
                      "--data DIR/player-<i> and leaves its final snapshot in DIR/player-<i>/snapshot.json");
   simCmd->add_option("--jobs", sim.jobs, "With --players: at most J players at a time (default: all cores)");
+  simCmd->add_option("--replay", sim.replayPath,
+                     "Play a session recorded by `play --record` again, headless, to the same end state (--dump); "
+                     "says at which frame a replay diverges");
   simCmd->add_option("--trace", sim.tracePath, "Write hashes of the game state to FILE every --trace-every seconds");
   simCmd->add_option("--trace-every", sim.traceEvery, "Seconds of play between trace lines (default 1)");
   simCmd->add_option("--slow", sim.slow,
@@ -100,6 +105,11 @@ int main(int argc, char** argv) {
   playCmd->add_option("--data", dataDir, "Data directory (default: $XDG_DATA_HOME/slicemint)");
   playCmd->add_option("--seconds", play.seconds, "Close the window after this many seconds (0: never)");
   playCmd->add_flag("--dev", play.session.developerMode, kDevHelp);
+  playCmd->add_option("--record", play.recordPath, "Write the session's seed, clock, inputs and frame times to FILE, "
+                                                   "for `slicemint sim --replay FILE`");
+  playCmd->add_option("--dump", play.dumpPath, "The state snapshot when the window closes");
+  playCmd->add_option("--feed", play.feedPath,
+                      "Push window events from a script (wait, tap, press, release, click, quit; for tests)");
   playCmd->add_option("--scene", play.session.scene, "Play this scene instead of the game (idle-demo)");
   AddLogFlags(playCmd, logFlags);
 

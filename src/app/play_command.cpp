@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/play_recording.h"
+#include "app/state_snapshot.h"
+#include "app/window_feed.h"
 #include "content/sound_bank.h"
 #include "platform/audio/audio_system.h"
 #include "platform/backends/sdl/ad_card.h"
@@ -80,6 +83,7 @@ struct Loop {
   Platform::Sdl::SdlRenderer& renderer;
   Platform::Sdl::InputBridge& input;
   std::filesystem::path geometryFile;
+  PlayRecording& recording;
   bool paused = false;
 
   // Where the window is goes to the data directory, for the next run.
@@ -96,6 +100,7 @@ struct Loop {
     if (g.w <= 0 || g.h <= 0) return;
     renderer.SetGameRect(g);
     Platform::Screen::SetSize(g.w, g.h);
+    if (recording.open()) recording.NoteScreen(g.w, g.h);
     input.SetLayout(renderer.gameOutputRect(), window.outputSize(), window.outputPerWindow(),
                     {static_cast<float>(g.w), static_cast<float>(g.h)});
   }
@@ -104,6 +109,7 @@ struct Loop {
     if (paused == on) return;
     paused = on;
     if (on) session.engine().Module<Platform::InputModule>().ReleaseAll();
+    if (recording.open()) recording.Note({on ? RecordEvent::Kind::Pause : RecordEvent::Kind::Resume, {}, {}, 0, 0});
     session.Pause(on);
   }
 
@@ -147,11 +153,23 @@ struct Loop {
 };
 
 // The press goes to the advertisement card while one shows, then to an
-// open dropdown's list; otherwise to the game.
-bool InterceptPress(Platform::Sdl::SdlRenderer& renderer, Platform::Vector2 point) {
-  auto* ads = Platform::Engine::Current().FindModule<Platform::AdNetwork>();
-  if (ads && Platform::Sdl::AdCard::Click(*ads, renderer.gameOutputRect(), point)) return true;
-  return renderer.PickDropdownOption(point);
+// open dropdown's list; otherwise to the game. What they do changes the
+// game between frames, so a recording notes it.
+bool InterceptPress(Platform::Sdl::SdlRenderer& renderer, PlayRecording& recording, Platform::Vector2 point) {
+  using Platform::Sdl::AdCard;
+  if (auto* ads = Platform::Engine::Current().FindModule<Platform::AdNetwork>()) {
+    const AdCard::Control control = AdCard::ControlAt(*ads, renderer.gameOutputRect(), point);
+    if (AdCard::Click(*ads, renderer.gameOutputRect(), point)) {
+      if (recording.open() && control != AdCard::Control::None)
+        recording.Note({control == AdCard::Control::Skip ? RecordEvent::Kind::AdSkip : RecordEvent::Kind::AdClose,
+                        {}, {}, 0, 0});
+      return true;
+    }
+  }
+  RecordEvent pick{RecordEvent::Kind::Pick, {}, {}, 0, 0};
+  if (!renderer.PickDropdownOption(point, &pick.name, &pick.a)) return false;
+  if (recording.open()) recording.Note(pick);
+  return true;
 }
 
 void InstallSound(Platform::AudioSystem& audio) {
@@ -184,6 +202,19 @@ int RunPlay(PlayArgs args) {
     std::cerr << "slicemint play: " << error << "\n";
     return 2;
   }
+  WindowFeed feed;
+  if (args.feedPath && !feed.Load(*args.feedPath, error)) {
+    std::cerr << "slicemint play: " << error << "\n";
+    return 2;
+  }
+  PlayRecording recording;
+  if (args.recordPath) {
+    PlayRecording::FixSeedAndClock(args.session);
+    if (!recording.Open(*args.recordPath, error)) {
+      std::cerr << "slicemint play: " << error << "\n";
+      return 2;
+    }
+  }
   OpenLogFile(args.session.dataDir);
   // The window opens where it was last; a place that cannot be read is
   // forgotten with a warning.
@@ -199,6 +230,7 @@ int RunPlay(PlayArgs args) {
   args.session.headless = false;
   args.session.screenWidth = window->gameRect().w;
   args.session.screenHeight = window->gameRect().h;
+  if (recording.open()) recording.Begin(args.session, SDL_GetNumTouchDevices() > 0);
   GameSession session(args.session);
   if (!session.Start(error)) {
     std::cerr << "slicemint play: " << error << "\n";
@@ -213,32 +245,51 @@ int RunPlay(PlayArgs args) {
   engine.Module<Platform::AdNetwork>().SetInteractive(true);
   InstallSound(engine.Module<Platform::AudioSystem>());
 
+  if (recording.open()) recording.Install(inputModule);
+
   Platform::Sdl::InputBridge input(inputModule);
-  input.SetInterceptor([&renderer](Platform::Vector2 p) { return InterceptPress(renderer, p); });
-  Loop loop{session, *window, renderer, input, geometryFile};
+  input.SetInterceptor([&renderer, &recording](Platform::Vector2 p) { return InterceptPress(renderer, recording, p); });
+  Loop loop{session, *window, renderer, input, geometryFile, recording};
   loop.Relayout();
 
   Platform::Sdl::FrameLimiter limiter;
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   double elapsed = 0;
-  while (loop.Pump()) {
+  int status = 0;
+  const Uint32 windowId = SDL_GetWindowID(window->window());
+  while (true) {
+    if (args.feedPath && !feed.Push(elapsed, input, windowId, error)) {
+      std::cerr << "slicemint play: " << error << "\n";
+      status = 1;
+      break;
+    }
+    if (!loop.Pump()) break;
     const Uint64 now = SDL_GetPerformanceCounter();
     const float dt = std::min(kMaxFrameSeconds, static_cast<float>(static_cast<double>(now - last) / frequency));
     last = now;
     engine.Tick(dt);
+    if (recording.open()) recording.AfterFrame(session, dt);
     elapsed += dt;
     if (args.seconds > 0 && elapsed >= args.seconds) break;
     const int fps = engine.time().targetFrameRate;
     limiter.Wait(fps > 0 ? fps : kDefaultFps);
   }
+  if (args.dumpPath && !WriteSnapshot(session, *args.dumpPath, error)) {
+    std::cerr << "slicemint play: " << error << "\n";
+    status = 1;
+  }
   engine.Module<Platform::RenderModule>().SetRenderer(nullptr);
   session.Quit();
+  if (recording.open() && !recording.Finish(error)) {
+    std::cerr << "slicemint play: " << error << "\n";
+    status = 1;
+  }
   loop.SaveGeometry();
   // The audio device stops before the clips it reads go away with the engine.
   engine.Module<Platform::AudioSystem>().SetOutput(nullptr);
   Platform::Log::CloseFile();
-  return 0;
+  return status;
 }
 
 #endif

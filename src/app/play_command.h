@@ -4,6 +4,9 @@
 // waits for the next frame at the target frame rate. Losing focus (or being
 // minimised) runs the application pause step, regaining it the resume;
 // closing the window runs the quit steps and flushes the stores.
+#include <optional>
+#include <string>
+
 #include "app/game_session.h"
 
 namespace App {
@@ -15,6 +18,9 @@ struct PlayArgs {
   // Ends the loop after this many seconds (0: until the window closes);
   // for smoke runs under a virtual display.
   double seconds = 0;
+  std::optional<std::string> recordPath;  // --record: the session for `sim --replay`
+  std::optional<std::string> feedPath;    // --feed: window events from a script (tests)
+  std::optional<std::string> dumpPath;    // --dump: the state snapshot at the end
 };
 
 int RunPlay(PlayArgs args);

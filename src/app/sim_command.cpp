@@ -8,6 +8,7 @@
 #include "app/invariant_check.h"
 #include "app/iso_time.h"
 #include "app/player_pool.h"
+#include "app/replay_command.h"
 #include "app/script_runner.h"
 #include "app/series_recorder.h"
 #include "app/state_snapshot.h"
@@ -139,6 +140,7 @@ int RunSim(SimArgs args) {
     std::cerr << "slicemint sim: " << error << "\n";
     return 2;
   }
+  if (args.replayPath) return RunReplay(args);
   // The script is read and checked before the game touches any store.
   Script script;
   if (args.scriptPath) {

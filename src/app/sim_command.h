@@ -32,6 +32,7 @@ struct SimArgs {
   double seriesEvery = 60;
   int firstPlayer = 0;
   std::string command = "sim";
+  std::optional<std::string> replayPath;  // --replay: a session recorded by `play --record`
 };
 
 // Longer bot runs are a mistake (a year of frames would run for days).

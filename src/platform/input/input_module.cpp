@@ -42,27 +42,42 @@ InputModule::InputModule() {
 
 // ---- Injection -------------------------------------------------------------
 
+// Only the backend's own call is observed: the pushes it makes in turn (the
+// mouse's touch, the releases of ReleaseAll) follow from it on replay.
+InputModule::Outer::Outer(InputModule& m, const InputCall& call) : module(m) {
+  if (module.observer_ && module.depth_ == 0) module.observer_(call);
+  ++module.depth_;
+}
+InputModule::Outer::~Outer() { --module.depth_; }
+
 void InputModule::PushTouchDown(int fingerId, Vector2 screenPos, TouchType type) {
+  const Outer outer(*this, {InputCall::Kind::TouchDown, fingerId, screenPos, type, {}});
   queue_.push_back({Kind::TouchDown, fingerId, screenPos, type, true, {}});
 }
 void InputModule::PushTouchMove(int fingerId, Vector2 screenPos) {
+  const Outer outer(*this, {InputCall::Kind::TouchMove, fingerId, screenPos, TouchType::Direct, {}});
   queue_.push_back({Kind::TouchMove, fingerId, screenPos, TouchType::Direct, true, {}});
 }
 void InputModule::PushTouchUp(int fingerId, Vector2 screenPos) {
+  const Outer outer(*this, {InputCall::Kind::TouchUp, fingerId, screenPos, TouchType::Direct, {}});
   queue_.push_back({Kind::TouchUp, fingerId, screenPos, TouchType::Direct, true, {}});
 }
 void InputModule::PushTouchUp(int fingerId) {
+  const Outer outer(*this, {InputCall::Kind::TouchUpHere, fingerId, {0, 0}, TouchType::Direct, {}});
   queue_.push_back({Kind::TouchUp, fingerId, {0, 0}, TouchType::Direct, false, {}});
 }
 void InputModule::PushTouchCancel(int fingerId) {
+  const Outer outer(*this, {InputCall::Kind::TouchCancel, fingerId, {0, 0}, TouchType::Direct, {}});
   queue_.push_back({Kind::TouchCancel, fingerId, {0, 0}, TouchType::Direct, false, {}});
 }
 
 void InputModule::PushMouseMove(Vector2 screenPos) {
+  const Outer outer(*this, {InputCall::Kind::MouseMove, 0, screenPos, TouchType::Direct, {}});
   queue_.push_back({Kind::MouseMove, 0, screenPos, TouchType::Direct, true, {}});
   if (mouseAsTouch_ && pushedMouse0Held_) PushTouchMove(0, screenPos);
 }
 void InputModule::PushMouseDown(int button, Vector2 screenPos) {
+  const Outer outer(*this, {InputCall::Kind::MouseDown, button, screenPos, TouchType::Direct, {}});
   queue_.push_back({Kind::MouseMove, 0, screenPos, TouchType::Direct, true, {}});
   queue_.push_back({Kind::MouseDown, button, screenPos, TouchType::Direct, true, {}});
   if (mouseAsTouch_ && button == 0 && !pushedMouse0Held_) {
@@ -71,6 +86,7 @@ void InputModule::PushMouseDown(int button, Vector2 screenPos) {
   }
 }
 void InputModule::PushMouseUp(int button, Vector2 screenPos) {
+  const Outer outer(*this, {InputCall::Kind::MouseUp, button, screenPos, TouchType::Direct, {}});
   queue_.push_back({Kind::MouseMove, 0, screenPos, TouchType::Direct, true, {}});
   queue_.push_back({Kind::MouseUp, button, screenPos, TouchType::Direct, true, {}});
   if (button == 0 && pushedMouse0Held_) {
@@ -79,19 +95,24 @@ void InputModule::PushMouseUp(int button, Vector2 screenPos) {
   }
 }
 void InputModule::PushMouseScroll(Vector2 delta) {
+  const Outer outer(*this, {InputCall::Kind::Scroll, 0, delta, TouchType::Direct, {}});
   queue_.push_back({Kind::Scroll, 0, delta, TouchType::Direct, true, {}});
 }
 void InputModule::PushKeyDown(KeyCode key) {
+  const Outer outer(*this, {InputCall::Kind::KeyDown, static_cast<int>(key), {0, 0}, TouchType::Direct, {}});
   queue_.push_back({Kind::KeyDown, static_cast<int>(key), {0, 0}, TouchType::Direct, false, {}});
 }
 void InputModule::PushKeyUp(KeyCode key) {
+  const Outer outer(*this, {InputCall::Kind::KeyUp, static_cast<int>(key), {0, 0}, TouchType::Direct, {}});
   queue_.push_back({Kind::KeyUp, static_cast<int>(key), {0, 0}, TouchType::Direct, false, {}});
 }
 void InputModule::PushText(std::string_view utf8) {
+  if (observer_ && depth_ == 0) observer_({InputCall::Kind::Text, 0, {0, 0}, TouchType::Direct, std::string(utf8)});
   queue_.push_back({Kind::Text, 0, {0, 0}, TouchType::Direct, false, std::string(utf8)});
 }
 
 void InputModule::ReleaseAll() {
+  const Outer outer(*this, {InputCall::Kind::ReleaseAll, 0, {0, 0}, TouchType::Direct, {}});
   for (const Touch& t : touches_) PushTouchCancel(t.fingerId);
   for (int b = 0; b < kMouseButtons; ++b)
     if (mouseHeld_[static_cast<size_t>(b)]) PushMouseUp(b, mousePosition_);

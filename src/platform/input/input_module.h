@@ -12,11 +12,13 @@
 // in the next, so a quick tap is never lost. Events that would change a phase
 // twice wait for the next frame, in order.
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/input/input_call.h"
 #include "platform/input/key_code.h"
 #include "platform/input/touch.h"
 
@@ -43,6 +45,10 @@ class InputModule : public EngineModule {
   void PushText(std::string_view utf8);
   // Lifts every finger, button and key (the window lost focus).
   void ReleaseAll();
+
+  // Hears every call above as the backend makes it (a session recording);
+  // empty for none.
+  void SetCallObserver(std::function<void(const InputCall&)> observer) { observer_ = std::move(observer); }
 
   // Machines without a touch screen: mouse button 0 also drives touch 0.
   bool mouseAsTouch() const { return mouseAsTouch_; }
@@ -99,6 +105,13 @@ class InputModule : public EngineModule {
     bool operator==(const Channel&) const = default;
   };
 
+  // Marks the backend's own call, so the calls it makes in turn are not heard again.
+  struct Outer {
+    Outer(InputModule& m, const InputCall& call);
+    ~Outer();
+    InputModule& module;
+  };
+
   void BeginFrame();
   // False when the event must wait for the next frame.
   bool Apply(const RawEvent& e);
@@ -135,6 +148,9 @@ class InputModule : public EngineModule {
   double lastTapEnd_ = -1e9;
   Vector2 lastTapPos_{0, 0};
   int lastTapCount_ = 0;
+
+  std::function<void(const InputCall&)> observer_;
+  int depth_ = 0;
 
   bool mouseAsTouch_ = false;
   bool touchSupported_ = false;

@@ -176,5 +176,46 @@ TEST(KeyCodeNames, RoundTrip) {
   }
 }
 
+// A recording hears the backend's own calls only, and calling them again on
+// a fresh module gives the same frames: the mouse's touch and the releases
+// of ReleaseAll follow from the calls, they are not heard twice.
+TEST(InputModuleCalls, ObservedCallsReplayToTheSameFrames) {
+  std::vector<InputCall> heard;
+  std::vector<std::vector<Touch>> seen;
+  {
+    Engine engine;
+    auto& in = engine.Module<InputModule>();
+    in.SetMouseAsTouch(true);
+    in.SetCallObserver([&heard](const InputCall& c) { heard.push_back(c); });
+    in.PushMouseDown(0, {5, 6});
+    in.PushKeyDown(KeyCode::A);
+    in.PushText("é");
+    engine.Tick(0.02f);
+    seen.push_back(in.touches());
+    in.ReleaseAll();
+    engine.Tick(0.02f);
+    seen.push_back(in.touches());
+  }
+  ASSERT_EQ(heard.size(), 4u);
+  EXPECT_EQ(heard[0].kind, InputCall::Kind::MouseDown);
+  EXPECT_EQ(heard[2].text, "é");
+  EXPECT_EQ(heard[3].kind, InputCall::Kind::ReleaseAll);
+
+  Engine engine;
+  auto& in = engine.Module<InputModule>();
+  in.SetMouseAsTouch(true);
+  for (size_t i = 0; i < 3; ++i) Apply(in, heard[i]);
+  engine.Tick(0.02f);
+  ASSERT_EQ(in.touches().size(), seen[0].size());
+  EXPECT_EQ(in.touches()[0].phase, seen[0][0].phase);
+  EXPECT_TRUE(in.GetKeyDown(KeyCode::A));
+  EXPECT_EQ(in.inputString(), "é");
+  Apply(in, heard[3]);
+  engine.Tick(0.02f);
+  ASSERT_EQ(in.touches().size(), seen[1].size());
+  EXPECT_EQ(in.touches()[0].phase, seen[1][0].phase);
+  EXPECT_FALSE(in.GetKey(KeyCode::A));
+}
+
 }  // namespace
 }  // namespace Platform

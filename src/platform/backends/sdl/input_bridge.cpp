@@ -31,6 +31,13 @@ Vector2 InputBridge::OutputToScreen(Vector2 output) const {
   return {(output.x - game_.min.x) * sx, surface_.y - (output.y - game_.min.y) * sy};
 }
 
+Vector2 InputBridge::ScreenToWindow(Vector2 screen) const {
+  const float sx = surface_.x > 0 ? game_.width() / surface_.x : 1.0f;
+  const float sy = surface_.y > 0 ? game_.height() / surface_.y : 1.0f;
+  const Vector2 output{game_.min.x + screen.x * sx, game_.min.y + (surface_.y - screen.y) * sy};
+  return output / outputPerWindow_;
+}
+
 bool InputBridge::InGame(Vector2 output) const {
   return output.x >= game_.min.x && output.y >= game_.min.y && output.x < game_.max.x && output.y < game_.max.y;
 }

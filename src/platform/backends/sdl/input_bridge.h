@@ -45,6 +45,8 @@ class InputBridge {
   // Output pixels of a window point; Screen pixels of an output point.
   Vector2 WindowToOutput(Vector2 window) const { return window * outputPerWindow_; }
   Vector2 OutputToScreen(Vector2 output) const;
+  // The window point that lands on a Screen pixel (for input fed to the window).
+  Vector2 ScreenToWindow(Vector2 screen) const;
   bool InGame(Vector2 output) const;
 
  private:

@@ -94,7 +94,7 @@ void SdlRenderer::Show(int w, int h) {
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
 }
 
-bool SdlRenderer::PickDropdownOption(Vector2 outputPoint) const {
+bool SdlRenderer::PickDropdownOption(Vector2 outputPoint, std::string* name, int* option) const {
   if (!Engine::HasCurrent()) return false;
   for (UI::Dropdown* d : Engine::Current().FindAll<UI::Dropdown>()) {
     if (!d->isExpanded() || !d->IsInteractable()) continue;
@@ -106,6 +106,8 @@ bool SdlRenderer::PickDropdownOption(Vector2 outputPoint) const {
       if (outputPoint.x >= o.min.x && outputPoint.x < o.max.x && outputPoint.y >= o.min.y && outputPoint.y < o.max.y) {
         d->SetValue(static_cast<int>(i));
         d->Hide();
+        if (name) *name = rt->automationName;
+        if (option) *option = static_cast<int>(i);
         return true;
       }
     }

@@ -17,6 +17,7 @@
 // Reads: the engine's UI tree and AdNetwork (when there is a current engine).
 #include <SDL.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/backends/sdl/imgui_layer.h"
@@ -51,8 +52,9 @@ class SdlRenderer : public IRenderer {
   void Draw(const RenderList& list);
 
   // A press at an output point on an option of an open dropdown's list
-  // (drawn by this renderer) chooses it; true when it did.
-  bool PickDropdownOption(Vector2 outputPoint) const;
+  // (drawn by this renderer) chooses it; true when it did, with the
+  // dropdown's automation name and the option in `name` and `option`.
+  bool PickDropdownOption(Vector2 outputPoint, std::string* name = nullptr, int* option = nullptr) const;
 
   SDL_Renderer* sdlRenderer() const { return renderer_; }
 

@@ -1,0 +1,49 @@
+# The casual bot: short sessions with real absences between them. The same
+# seed plays the same game; every absence is a quit and a new start with
+# the device clock moved on, so the sessions after a long one are offered
+# (and paid) offline earnings.
+source "$(dirname "$0")/common.bash"
+
+casual() {  # DIR HOURS [args]
+  local dir=$1 hours=$2
+  shift 2
+  "$SLICEMINT" sim --data "$WORK/$dir" --bot casual --hours "$hours" --seed 5 --now 2026-12-20T08:00:00Z \
+    --dump "$WORK/$dir.json" "$@" || fail "casual bot in $dir"
+}
+casual long 8
+if [ -n "${SLICEMINT_SANITIZED:-}" ]; then
+  casual a 0.03
+  casual b 0.03
+else
+  casual again 8
+  cmp -s "$WORK/long.json" "$WORK/again.json" || fail "the same seed plays another game"
+  cmp -s "$WORK/long/analytics.jsonl" "$WORK/again/analytics.jsonl" || fail "the same seed reports another game"
+  cp "$WORK/long.json" "$WORK/a.json"
+  cp "$WORK/long.json" "$WORK/b.json"
+fi
+cmp -s "$WORK/a.json" "$WORK/b.json" || fail "the same seed plays another game"
+
+python3 - "$WORK/long" <<'PY'
+import json, sys
+d = sys.argv[1]
+lines = [json.loads(l) for l in open(f"{d}/analytics.jsonl")]
+main = [l for l in lines if l["service"] == "main"]
+starts = [l for l in main if l["event"] == "level_started"]
+shown = [l for l in main if l["event"] == "offer_shown_event" and l["params"]["offer_shown_event"] == "OfflineIncome"]
+answered = [l for l in main if l["event"] in ("offer_declined_event", "offer_claimed_event")
+            and "OfflineIncome" in json.dumps(l["params"])]
+problems = []
+if len(starts) < 2:
+    problems.append(f"{len(starts)} session(s): the bot never came back")
+if not shown or not answered:
+    problems.append(f"no offline earnings offered and answered after an absence ({len(shown)} shown)")
+kinds = {l["event"] for l in main}
+if "offer_claimed_event" not in kinds or "offer_declined_event" not in kinds:
+    problems.append(f"a casual player takes some offers and declines others: {sorted(kinds)}")
+snap = json.load(open(f"{d}/../long.json"))
+if snap["surprises"]["offline"]["hours"] < 3:
+    problems.append(f"the last session came after {snap['surprises']['offline']['hours']} h away")
+if problems:
+    sys.exit("FAIL: " + "\n      ".join(problems))
+PY
+echo "casual bot: ok"
