@@ -8,6 +8,9 @@
 #   HOURS      game hours of play (default 24)
 #   SLICEMINT  a sanitized binary (default: build-asan/slicemint, configured
 #              and built first when missing)
+# SOAK_FROM=DIR plays on from a copy of a saved game instead of a fresh
+# start (DIR itself is never written), so a long soak can be run as
+# consecutive slices side by side, each from a save of the age it starts at.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 hours=${1:-24}
@@ -27,6 +30,10 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+if [ -n "${SOAK_FROM:-}" ]; then
+  [ -f "$SOAK_FROM/progress.db" ] || { echo "soak: SOAK_FROM=$SOAK_FROM holds no saved game" >&2; exit 2; }
+  cp -r "$SOAK_FROM" "$work/data"
+fi
 began=$(date +%s)
 status=0
 "$binary" sim --data "$work/data" --bot greedy --hours "$hours" --seed "${SOAK_SEED:-1}" --check-every 60 \
