@@ -35,6 +35,15 @@ std::string Format(double value, const char* format = "%.4g") {
   return text;
 }
 
+// A tick label that fits the margin: 28.2K rather than 2.824e+04.
+std::string Short(double value) {
+  const double size = std::fabs(value);
+  if (size >= 1e9) return Format(value / 1e9, "%.3g") + "B";
+  if (size >= 1e6) return Format(value / 1e6, "%.3g") + "M";
+  if (size >= 1e4) return Format(value / 1e3, "%.3g") + "K";
+  return Format(value, "%.4g");
+}
+
 // ---------------------------------------------------------------- figures
 
 // One line of a chart: the median and the band around it at each x.
@@ -123,9 +132,9 @@ std::string Axes(const Scales& s, const std::string& xLabel, const std::string& 
     const std::string xp = Point(s, xv, s.y.low), yp = Point(s, s.x.low, yv);
     const std::string xpx = xp.substr(0, xp.find(',')), ypy = yp.substr(yp.find(',') + 1);
     svg += "<text x=\"" + xpx + "\" y=\"" + std::to_string(bottom + 14) + "\" class=\"tick\" text-anchor=\"middle\">" +
-           Format(xv, "%.4g") + "</text>";
+           Short(xv) + "</text>";
     svg += "<text x=\"" + std::to_string(kLeft - 4) + "\" y=\"" + ypy + "\" class=\"tick\" text-anchor=\"end\">" +
-           Format(yv, "%.4g") + "</text>";
+           Short(yv) + "</text>";
     svg += "<line x1=\"" + std::to_string(kLeft) + "\" y1=\"" + ypy + "\" x2=\"" + std::to_string(kWidth - kRight) +
            "\" y2=\"" + ypy + "\" class=\"grid\"/>";
   }

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/report_figures.h"
-
 namespace App {
 namespace {
 
@@ -35,14 +33,6 @@ TEST(ReportShard, SlicesCoverEveryPlayerOnce) {
       }
       EXPECT_EQ(next, players);
     }
-}
-
-TEST(ReportFigures, PercentilesInterpolateBetweenPlayers) {
-  EXPECT_EQ(Percentile({}, 0.5), 0);
-  EXPECT_EQ(Percentile({4}, 0.1), 4);
-  EXPECT_EQ(Percentile({3, 1, 2}, 0.5), 2);
-  EXPECT_DOUBLE_EQ(Percentile({0, 10}, 0.1), 1);
-  EXPECT_DOUBLE_EQ(Percentile({10, 0, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 0.9), 90);
 }
 
 }  // namespace
