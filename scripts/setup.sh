@@ -6,8 +6,9 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libimgui-dev
   libglm-dev nlohmann-json3-dev libsqlite3-dev libssl-dev libcli11-dev libgtest-dev libgmock-dev
-  libbenchmark-dev libstb-dev fonts-dejavu-core python3 dpkg-dev file
-  chromium)  # the balance report's page is checked in a real browser
+  libbenchmark-dev libstb-dev fonts-dejavu-core python3 dpkg-dev file)
+# The tests check the balance report's page in a real browser.
+[ "${SLICEMINT_SETUP_TESTS:-0}" = 1 ] && PACKAGES+=(chromium)
 # The fuzz targets build with clang and its libFuzzer runtime.
 [ "${SLICEMINT_SETUP_FUZZ:-0}" = 1 ] && PACKAGES+=(clang libclang-rt-14-dev)
 missing=()

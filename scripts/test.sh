@@ -9,7 +9,7 @@ unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=12)
 # The optimised build keeps line tables only (-g1), like the sanitizer build:
 # backtraces keep their file:line, the compile takes less CPU.
 optimised=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
-scripts/setup.sh build "${optimised[@]}" "${unity[@]}"
+SLICEMINT_SETUP_TESTS=1 scripts/setup.sh build "${optimised[@]}" "${unity[@]}"
 (cd build && ctest --output-on-failure --parallel "$jobs")
 # Line tables only (-g1): reports keep their file:line, the build takes a
 # sixth less CPU than with full debug information.
