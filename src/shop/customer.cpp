@@ -37,7 +37,12 @@ void Customer::OnDestroy() { CurrencyCounter::OnCurrencyChange.UnsubscribeAll(th
 void Customer::Initiation(CustomerType type, int64_t currency, int64_t diamond) {
   requireCurrency = currency;
   diamondCurrency = diamond;
-  if (currencyTextMesh) currencyTextMesh->text = std::string(DollarSymbolKey) + std::to_string(requireCurrency);
+  if (currencyTextMesh) {
+    // Appended rather than summed: GCC 12 warns falsely on string + to_string here.
+    std::string price(DollarSymbolKey);
+    price += std::to_string(requireCurrency);
+    currencyTextMesh->text = std::move(price);
+  }
   if (diamondTextMesh) diamondTextMesh->text = std::to_string(diamondCurrency);
 
   if (type != CustomerType::Default && type != CustomerType::Vip) {
