@@ -7,6 +7,7 @@
 #include "app/session_record.h"
 #include "app/state_snapshot.h"
 #include "app/state_trace.h"
+#include "app/store_digest.h"
 #include "content/sound_bank.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/screen.h"
@@ -106,6 +107,12 @@ int RunReplay(const SimArgs& args) {
     return 2;
   }
   const SessionRecord& record = *read.record;
+  if (record.header.stores && StoreDigest(args.session.dataDir) != record.header.stores) {
+    std::cerr << "slicemint sim: --replay: '" << args.session.dataDir.string()
+              << "' does not hold what the player's data directory held at the start of the session; replay in a "
+                 "copy of it as it was (a new directory for a first run)\n";
+    return 2;
+  }
   std::string error;
   StateTrace trace;
   if (args.tracePath && !trace.Open(*args.tracePath, args.traceEvery, args.session.fps, error)) {

@@ -160,7 +160,7 @@ class Parser {
   bool ended_ = false;
 };
 
-constexpr std::string_view kHeaderKeys[] = {"seed", "clock", "screen", "touchscreen", "developer", "scene",
+constexpr std::string_view kHeaderKeys[] = {"seed", "clock", "stores", "screen", "touchscreen", "developer", "scene",
                                             "check-every"};
 
 bool Parser::Header(std::string_view key, const std::vector<std::string_view>& w) {
@@ -173,6 +173,12 @@ bool Parser::Header(std::string_view key, const std::vector<std::string_view>& w
     auto clock = ParseIsoTime(w[1]);
     if (!clock) return Fail("the clock is not an ISO-8601 date-time");
     h.clock = *clock;
+  }
+  if (key == "stores" && w[1] != "-") {
+    uint64_t digest = 0;
+    if (w[1].size() != 16 || !Whole(w[1], digest, uint64_t{0}, UINT64_MAX, 16))
+      return Fail("the stores' digest is 16 hex digits or -");
+    h.stores = digest;
   }
   if (key == "screen" && !(Whole(w[1], h.width, 1, kMaxScreen) && Whole(w[2], h.height, 1, kMaxScreen)))
     return Fail("the screen is not two sizes from 1 to " + std::to_string(kMaxScreen));
@@ -358,8 +364,12 @@ bool RecordWriter::Open(const std::filesystem::path& file, std::string& error) {
 
 void RecordWriter::Header(const RecordHeader& h) {
   if (!file_) return;
-  std::fprintf(file_, "%s %d\nseed %" PRIu64 "\nclock %s\nscreen %d %d\ntouchscreen %d\ndeveloper %d\nscene %s\ncheck-every %d\n",
-               std::string(kMagic).c_str(), kVersion, h.seed, Platform::FormatIsoUtc(h.clock).c_str(), h.width,
+  char stores[20] = "-";
+  if (h.stores) std::snprintf(stores, sizeof stores, "%016" PRIx64, *h.stores);
+  std::fprintf(file_,
+               "%s %d\nseed %" PRIu64 "\nclock %s\nstores %s\nscreen %d %d\ntouchscreen %d\ndeveloper %d\nscene %s\n"
+               "check-every %d\n",
+               std::string(kMagic).c_str(), kVersion, h.seed, Platform::FormatIsoUtc(h.clock).c_str(), stores, h.width,
                h.height, h.touchScreen ? 1 : 0, h.developer ? 1 : 0, h.scene.empty() ? "-" : h.scene.c_str(),
                h.checkEvery);
 }

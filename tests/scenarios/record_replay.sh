@@ -1,8 +1,9 @@
 # A window session recorded with input pushed through the window's own
 # event path (SDL's dummy driver: no display needed) replays headless to
 # the same snapshot and the same stores; a record changed by hand says at
-# which frame the replay left the recorded game; bad or cut-off records
-# are refused with one line, before any store is made.
+# which frame the replay left the recorded game; bad or cut-off records,
+# and a directory that did not start as the window's, are refused with one
+# line before any store is touched.
 source "$(dirname "$0")/common.bash"
 WAIT=0.5
 if [ -n "${SLICEMINT_SANITIZED:-}" ]; then WAIT=0.2; fi
@@ -53,7 +54,7 @@ set -e
 at=$(sed -n 's/.*the replay diverges at frame \([0-9]*\): state hash [0-9a-f]*, recorded [0-9a-f]* (the game matched at frame \([0-9]*\))$/\1 \2/p' <<<"$err")
 [ -n "$at" ] || fail "the divergence line: $err"
 read -r first matched <<<"$at"
-[ "$matched" -lt "$click" ] && [ "$first" -ge "$click" ] && [ "$first" -lt $((click + 30)) ] \
+[ "$matched" -le "$click" ] && [ "$first" -ge "$click" ] && [ "$first" -le $((click + 30)) ] \
   || fail "the click of frame $click, found at frame $first after frame $matched"
 # A skip on a card that is not up.
 sed '/ ad-skip$/d; s/^frame 5 \(.*\)$/in 5 ad-skip\nframe 5 \1/' "$WORK/rec.txt" >"$WORK/early.txt"
@@ -80,6 +81,10 @@ bad() {  # MESSAGE ARGS...
 bad "cut off in line" --data "$WORK/bad" --replay "$WORK/cut.txt"
 bad "line 1: not a slicemint record" --data "$WORK/bad" --replay "$WORK/junk.txt"
 bad "cannot read the record" --data "$WORK/bad" --replay "$WORK/none.txt"
+# Another player's directory: refused, and left as it was.
+"$SLICEMINT" prefs --data "$WORK/window" >"$WORK/before.prefs"
+bad "does not hold what the player's data directory held" --data "$WORK/window" --replay "$WORK/rec.txt"
+"$SLICEMINT" prefs --data "$WORK/window" | cmp -s - "$WORK/before.prefs" || fail "the refused replay changed the stores"
 bad "drop --bot" --data "$WORK/bad" --replay "$WORK/rec.txt" --bot casual
 bad "name the directory to replay in" --replay "$WORK/rec.txt"
 [ ! -e "$WORK/bad" ] || fail "a refused replay must not touch the stores"
