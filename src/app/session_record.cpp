@@ -25,6 +25,8 @@ constexpr int kMaxFinger = 1000;
 constexpr int kMaxScreen = 16384;
 constexpr int kMaxCheckEvery = 100000;
 constexpr int kMaxOption = 100000;
+// Some 50 hours of frames in a window; a bigger file is not a record.
+constexpr uintmax_t kMaxRecordBytes = uintmax_t{1} << 30;
 
 struct CallName {
   CallKind kind;
@@ -404,6 +406,8 @@ RecordReadResult ParseRecord(std::string_view text) { return Parser().Run(text);
 RecordReadResult LoadRecord(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return {std::nullopt, "cannot read the record '" + file.string() + "'"};
+  if (std::filesystem::file_size(file, ec) > kMaxRecordBytes)
+    return {std::nullopt, file.string() + ": larger than any record (1 GiB)"};
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();

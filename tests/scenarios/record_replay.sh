@@ -8,7 +8,8 @@ source "$(dirname "$0")/common.bash"
 WAIT=0.5
 if [ -n "${SLICEMINT_SANITIZED:-}" ]; then WAIT=0.2; fi
 
-# Taps, a purchase, an advertisement skipped on the card, more taps.
+# Taps, a purchase, an advertisement skipped on the card, the developer's
+# money key, more taps.
 cat >"$WORK/feed.sm" <<SM
 wait 1.2
 tap
@@ -20,11 +21,12 @@ click upgrade.Speed.ads
 wait 0.6
 tap 0.82 0.06
 wait 0.3
+key a
 tap
 wait $WAIT
 SM
 set +e
-err=$(SDL_VIDEODRIVER=dummy timeout 60 "$SLICEMINT" play --data "$WORK/window" --record "$WORK/rec.txt" \
+err=$(SDL_VIDEODRIVER=dummy timeout 60 "$SLICEMINT" play --data "$WORK/window" --record "$WORK/rec.txt" --dev \
   --feed "$WORK/feed.sm" --dump "$WORK/window.json" 2>&1 >/dev/null); rc=$?
 set -e
 if [[ $err == *"no SDL window backend"* ]]; then
@@ -34,6 +36,8 @@ fi
 [ $rc -eq 0 ] || fail "the recorded window session (rc $rc): $err"
 grep -q '^in [0-9]* mouse-down 0 ' "$WORK/rec.txt" || fail "the record holds no click"
 grep -q '^in [0-9]* ad-skip$' "$WORK/rec.txt" || fail "the record holds no skip on the advertisement card"
+grep -q '^in [0-9]* key-down a$' "$WORK/rec.txt" || fail "the record holds no key"
+grep -qx 'developer 1' "$WORK/rec.txt" || fail "the record does not say the machine was a developer's"
 frames=$(grep -c '^frame ' "$WORK/rec.txt")
 [ "$(sort -u <(grep '^frame ' "$WORK/rec.txt" | cut -d' ' -f3) | wc -l)" -gt 1 ] || fail "the window's frame times never varied"
 
@@ -41,6 +45,7 @@ frames=$(grep -c '^frame ' "$WORK/rec.txt")
   || fail "the replay of an untouched record must pass"
 cmp -s "$WORK/window.json" "$WORK/replay.json" || fail "the replay ends elsewhere: $(diff "$WORK/window.json" "$WORK/replay.json" | head -5)"
 expect "$(json "$WORK/replay.json" 'len(d["grid"]["pipes"])')" "1" "the coin bought in the window"
+expect "$(json "$WORK/replay.json" 'd["money"] >= 1e6')" "True" "the developer's money key pressed in the window"
 for w in window replay; do "$SLICEMINT" prefs --data "$WORK/$w" >"$WORK/$w.prefs"; done
 cmp -s "$WORK/window.prefs" "$WORK/replay.prefs" || fail "the stores differ after the replay"
 
