@@ -44,7 +44,7 @@ constexpr int kNoticeSortingOrder = 30;
 
 constexpr Vector2 kOfferButtonSize{170, 170};
 constexpr Vector2 kPopUpBoxSize{860, 1000};
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.65f};
+constexpr Color kOfferDim{0.0f, 0.0f, 0.0f, 0.65f};
 constexpr Color kCountDownFace{0.06f, 0.09f, 0.12f, 0.95f};
 constexpr Color kCountDownBar{0.36f, 0.90f, 0.70f, 0.85f};
 constexpr Color kClosedMark{0.06f, 0.09f, 0.12f, 0.75f};
@@ -227,7 +227,7 @@ void BuildPopUp(GameObject* canvas, PopUpPanel& panel, const PopUpLook& look) {
   const std::string kind = MonetizationTypeName(look.kind);
   GameObject* root = MakeStretched(canvas, "PopUp" + kind);
   // The dim backdrop takes every touch: nothing under an offer is pressed.
-  AddImage(root, kDim, true);
+  AddImage(root, kOfferDim, true);
   root->AddComponent<Platform::UI::CanvasGroup>();
   auto* popUp = root->AddComponent<PopUp>();
   popUp->monetizationType = look.kind;

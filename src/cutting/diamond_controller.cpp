@@ -66,14 +66,6 @@ std::vector<int> DefaultWaitingDurations(MonetizationType type) {
 
 int Whole(float seconds) { return static_cast<int>(seconds); }
 
-void SetOfferButton(MonetizationType type, float seconds) {
-  if (PopUpPanel* panel = PopUpPanel::Current()) panel->SetOfferButton(type, Whole(seconds));
-}
-
-void StartCountDownButtonOffer(MonetizationType type) {
-  if (PopUpPanel* panel = PopUpPanel::Current()) panel->StartCountDownButtonOffer(type);
-}
-
 }  // namespace
 
 int CyclicDuration(const std::vector<int>& durations, int index) {
@@ -96,9 +88,9 @@ void DiamondController::Start() {
   TakeWaitingDurations();
 
   doubleIncomeTime = static_cast<float>(CyclicDuration(_doubleIncomeWaitingDurations, 0));
-  SetOfferButton(MonetizationType::DoubleIncome, doubleIncomeTime);
+  PopUpPanel::SetCurrentOfferButton(MonetizationType::DoubleIncome, doubleIncomeTime);
   allFilledEarningTime = static_cast<float>(CyclicDuration(_allFilledEarningWaitingDurations, 0));
-  SetOfferButton(MonetizationType::Slot, allFilledEarningTime);
+  PopUpPanel::SetCurrentOfferButton(MonetizationType::Slot, allFilledEarningTime);
 
   MonetizationManager::OnMonetizationEvent.Subscribe([this](MonetizationType t) { OnWinLottery(t); }, this);
 
@@ -222,12 +214,12 @@ Platform::Routine DiamondController::DoubleIncomeRoutine() {
   _isDoubleIncomeEarning = true;
   doubleIncomeTime = static_cast<float>(CyclicDuration(_doubleIncomeWaitingDurations, _doubleIncomeWaitingDurationIndex));
   ++_doubleIncomeWaitingDurationIndex;
-  StartCountDownButtonOffer(MonetizationType::DoubleIncome);
+  PopUpPanel::StartCurrentCountDown(MonetizationType::DoubleIncome);
   CylinderSetter::Instance()->OnFullFill(doubleIncomeTime);
   co_await Platform::WaitForSeconds(doubleIncomeTime);
   _isDoubleIncomeEarning = false;
   doubleIncomeTime = static_cast<float>(CyclicDuration(_doubleIncomeWaitingDurations, _doubleIncomeWaitingDurationIndex));
-  SetOfferButton(MonetizationType::DoubleIncome, doubleIncomeTime);
+  PopUpPanel::SetCurrentOfferButton(MonetizationType::DoubleIncome, doubleIncomeTime);
 }
 
 Platform::Routine DiamondController::AllFilledEarningRoutine() {
@@ -236,7 +228,7 @@ Platform::Routine DiamondController::AllFilledEarningRoutine() {
   allFilledEarningTime =
       static_cast<float>(CyclicDuration(_allFilledEarningWaitingDurations, _allFilledEarningWaitingDurationIndex));
   ++_allFilledEarningWaitingDurationIndex;
-  StartCountDownButtonOffer(MonetizationType::Slot);
+  PopUpPanel::StartCurrentCountDown(MonetizationType::Slot);
   CylinderSetter::Instance()->OnFullFill(allFilledEarningTime);
   if (PopUpPanel* panel = PopUpPanel::Current())
     panel->SetAndShowAndStartCountDown(MonetizationType::Slot, Whole(allFilledEarningTime));
@@ -245,7 +237,7 @@ Platform::Routine DiamondController::AllFilledEarningRoutine() {
   OfferCountdown::Instance()->PlayDoubleIncome();
   allFilledEarningTime =
       static_cast<float>(CyclicDuration(_allFilledEarningWaitingDurations, _allFilledEarningWaitingDurationIndex));
-  SetOfferButton(MonetizationType::Slot, allFilledEarningTime);
+  PopUpPanel::SetCurrentOfferButton(MonetizationType::Slot, allFilledEarningTime);
 }
 
 void DiamondController::OnExpandPlatform() {

@@ -33,14 +33,6 @@ constexpr float kTapGrace = 0.5f;
 constexpr float kTapPull = 0.6f;
 constexpr float kTrailFade = 0.1f;
 
-void SetOfferButton(MonetizationType type, float seconds) {
-  if (PopUpPanel* panel = PopUpPanel::Current()) panel->SetOfferButton(type, static_cast<int>(seconds));
-}
-
-void StartCountDownButtonOffer(MonetizationType type) {
-  if (PopUpPanel* panel = PopUpPanel::Current()) panel->StartCountDownButtonOffer(type);
-}
-
 float DownPoint() {
   const GameSettings* settings = GameSettings::Current();
   return settings ? settings->downPoint : 0.0f;
@@ -59,9 +51,9 @@ void KnifeMovement::Start() {
   MonetizationManager::OnMonetizationEvent.Subscribe([this](MonetizationType t) { OnSpeedBoost(t); }, this);
   TakeWaitingDurations();
   autoClickDuration = static_cast<float>(CyclicDuration(_autoClickWaitingDurations, 0));
-  SetOfferButton(MonetizationType::AutoTap, autoClickDuration);
+  PopUpPanel::SetCurrentOfferButton(MonetizationType::AutoTap, autoClickDuration);
   knifeSpeedDuration = static_cast<float>(CyclicDuration(_knifeSpeedWaitingDurations, 0));
-  SetOfferButton(MonetizationType::KnifeSpeed, knifeSpeedDuration);
+  PopUpPanel::SetCurrentOfferButton(MonetizationType::KnifeSpeed, knifeSpeedDuration);
 }
 
 void KnifeMovement::OnDestroy() {
@@ -181,14 +173,14 @@ Platform::Routine KnifeMovement::AutoClickRoutine() {
   _speed = _boostedSpeed;
   autoClickDuration = static_cast<float>(CyclicDuration(_autoClickWaitingDurations, _autoClickWaitingDurationIndex));
   ++_autoClickWaitingDurationIndex;
-  StartCountDownButtonOffer(MonetizationType::AutoTap);
+  PopUpPanel::StartCurrentCountDown(MonetizationType::AutoTap);
   TovmarGame::Managers::GameManager::Instance()->ShowAutoTapFeedback();
   co_await Platform::WaitForSeconds(autoClickDuration);
   _isAutoClick = false;
   _speed = DecreasedSpeed();
   TovmarGame::Managers::GameManager::Instance()->HideAutoTapFeedback();
   autoClickDuration = static_cast<float>(CyclicDuration(_autoClickWaitingDurations, _autoClickWaitingDurationIndex));
-  SetOfferButton(MonetizationType::AutoTap, autoClickDuration);
+  PopUpPanel::SetCurrentOfferButton(MonetizationType::AutoTap, autoClickDuration);
 }
 
 Platform::Routine KnifeMovement::SpeedBoostRoutine() {
@@ -196,12 +188,12 @@ Platform::Routine KnifeMovement::SpeedBoostRoutine() {
   knifeSpeedDuration =
       static_cast<float>(CyclicDuration(_knifeSpeedWaitingDurations, _knifeSpeedWaitingDurationIndex));
   ++_knifeSpeedWaitingDurationIndex;
-  StartCountDownButtonOffer(MonetizationType::KnifeSpeed);
+  PopUpPanel::StartCurrentCountDown(MonetizationType::KnifeSpeed);
   co_await Platform::WaitForSeconds(knifeSpeedDuration);
   _isSpeedBoost = false;
   knifeSpeedDuration =
       static_cast<float>(CyclicDuration(_knifeSpeedWaitingDurations, _knifeSpeedWaitingDurationIndex));
-  SetOfferButton(MonetizationType::KnifeSpeed, knifeSpeedDuration);
+  PopUpPanel::SetCurrentOfferButton(MonetizationType::KnifeSpeed, knifeSpeedDuration);
 }
 
 }  // namespace Game::Scripts::Play

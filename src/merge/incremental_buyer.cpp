@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cutting/diamond_controller.h"
+#include "framework/extensions/scene_object_extensions.h"
 #include "merge/incremental_event_controller.h"
 #include "merge/incremental_price.h"
 #include "persistence/save_system.h"
@@ -15,10 +16,7 @@ namespace Game::Scripts::Play {
 namespace {
 
 using TovmarGame::Managers::AdsManager;
-
-void Show(Platform::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
+using TovmarGame::Utilities::Extensions::SceneObjectExtensions;
 
 // The first component of the object that is a purchase condition.
 Platform::Component* FindConditional(const Platform::GameObject& go) {
@@ -43,7 +41,7 @@ bool IncrementalBuyer::Ready() const {
 }
 
 void IncrementalBuyer::Start() {
-  Show(maxItem.get(), false);
+  SceneObjectExtensions::SetActiveIfAny(maxItem.get(), false);
   _conditional = FindConditional(*gameObject());
   _uISettings = GetComponent<IncrementalUI>();
 
@@ -81,7 +79,7 @@ void IncrementalBuyer::OnDiamondAmountChange() {
   // Until the saved state is back both buttons wait (the price shows).
   const bool ready = Ready();
 
-  Show(maxItem.get(), ready && !condition);
+  SceneObjectExtensions::SetActiveIfAny(maxItem.get(), ready && !condition);
   if (IncrementalUI* ui = _uISettings.get()) ui->CheckItem(ready && affordable && condition);
   if (Platform::UI::Button* ads = adsButton.get()) ads->gameObject()->SetActive(ready && condition && !affordable);
 }
@@ -133,13 +131,13 @@ void IncrementalBuyer::SetStartInvoke() {
 }
 
 void IncrementalBuyer::ChangeAdsImage() {
-  Show(adLoadedImage.get(), true);
-  Show(adLoadingImage.get(), false);
+  SceneObjectExtensions::SetActiveIfAny(adLoadedImage.get(), true);
+  SceneObjectExtensions::SetActiveIfAny(adLoadingImage.get(), false);
 }
 
 void IncrementalBuyer::UnLoadingAd() {
-  Show(adLoadedImage.get(), false);
-  Show(adLoadingImage.get(), true);
+  SceneObjectExtensions::SetActiveIfAny(adLoadedImage.get(), false);
+  SceneObjectExtensions::SetActiveIfAny(adLoadingImage.get(), true);
 }
 
 }  // namespace Game::Scripts::Play

@@ -2,6 +2,7 @@
 
 #include "cutting/coin_wrapper.h"
 #include "cutting/diamond_controller.h"
+#include "framework/extensions/scene_object_extensions.h"
 #include "cutting/pipe_spawner.h"
 #include "cutting/pipe_wrapper_movement.h"
 #include "merge/condition_add_coin.h"
@@ -17,15 +18,12 @@ namespace Game::Scripts::Play {
 namespace {
 
 using TovmarGame::Managers::AdsManager;
-
-void Show(Platform::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
+using TovmarGame::Utilities::Extensions::SceneObjectExtensions;
 
 }  // namespace
 
 void MergeProcessController::Start() {
-  Show(wrapperButton.get(), true);
+  SceneObjectExtensions::SetActiveIfAny(wrapperButton.get(), true);
   _isMergingProcess = true;
   if (Platform::UI::Button* merge = mergeButton.get())
     merge->onClick.AddListener([this] { OnClickMergeButton(); }, this);
@@ -56,7 +54,7 @@ void MergeProcessController::CheckIncrementalButton() {
   const bool affordable = buyer && money >= static_cast<float>(buyer->price());
   if (IncrementalUI* ui = incrementalUI.get()) ui->CheckItem(ready && affordable);
   if (Platform::UI::Button* ads = adsButton.get()) ads->gameObject()->SetActive(ready && !affordable);
-  Show(wrapperButton.get(), _canBuyMerge);
+  SceneObjectExtensions::SetActiveIfAny(wrapperButton.get(), _canBuyMerge);
 }
 
 void MergeProcessController::OnClickMergeButton() {
@@ -172,13 +170,13 @@ void MergeProcessController::FlyToMergedPipe(HolderPoint& holder) {
 }
 
 void MergeProcessController::ChangeAdsImage() {
-  Show(adLoadedImage.get(), true);
-  Show(adLoadingImage.get(), false);
+  SceneObjectExtensions::SetActiveIfAny(adLoadedImage.get(), true);
+  SceneObjectExtensions::SetActiveIfAny(adLoadingImage.get(), false);
 }
 
 void MergeProcessController::UnLoadingAd() {
-  Show(adLoadedImage.get(), false);
-  Show(adLoadingImage.get(), true);
+  SceneObjectExtensions::SetActiveIfAny(adLoadedImage.get(), false);
+  SceneObjectExtensions::SetActiveIfAny(adLoadingImage.get(), true);
 }
 
 }  // namespace Game::Scripts::Play

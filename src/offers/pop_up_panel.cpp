@@ -53,6 +53,14 @@ void ShowOnly(const std::vector<Platform::Ref<Platform::GameObject>>& pictures, 
 
 PopUpPanel* PopUpPanel::Current() { return TovmarGame::Managers::MenuManager::Instance()->PopUpPanel(); }
 
+void PopUpPanel::SetCurrentOfferButton(MonetizationType kind, float seconds) {
+  if (PopUpPanel* panel = Current()) panel->SetOfferButton(kind, static_cast<int>(seconds));
+}
+
+void PopUpPanel::StartCurrentCountDown(MonetizationType kind) {
+  if (PopUpPanel* panel = Current()) panel->StartCountDownButtonOffer(kind);
+}
+
 bool PopUpPanel::CoinOfferShowable() {
   const PopUpPanel* panel = Current();
   return panel && panel->coinOfferShowable;

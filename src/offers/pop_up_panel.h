@@ -82,6 +82,10 @@ class PopUpPanel : public Platform::Component {
   static PopUpPanel* Current();
   // The current panel lets the coin-offer button show.
   static bool CoinOfferShowable();
+  // The current panel's offer button for `kind`, when the scene has a panel;
+  // a duration is shown in whole seconds.
+  static void SetCurrentOfferButton(MonetizationType kind, float seconds);
+  static void StartCurrentCountDown(MonetizationType kind);
 
   void OnShowPopUp(MonetizationType kind);
   void OnHidePopUp(MonetizationType kind, bool adsDeclined);

@@ -55,6 +55,11 @@ class SceneObjectExtensions {
     evt->Invoke();
   }
 
+  // Shows or hides an object that may not be wired.
+  static void SetActiveIfAny(Platform::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+  }
+
   template <class T, class Evt>
   static void Trigger(const Platform::GameObject& go, Evt* evt, const T& data) {
     if (!evt) {
