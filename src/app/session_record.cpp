@@ -19,7 +19,7 @@ using CallKind = InputCall::Kind;
 constexpr std::string_view kMagic = "slicemint-record";
 constexpr int kVersion = 1;
 // Limits that no real session reaches; beyond them the file is damaged.
-constexpr float kMaxFrameSeconds = 10.0f;
+constexpr float kLongestFrame = 10.0f;
 constexpr float kMaxCoordinate = 1e6f;
 constexpr int kMaxFinger = 1000;
 constexpr int kMaxScreen = 16384;
@@ -100,7 +100,7 @@ std::string EventText(const RecordEvent& e) {
 
 // ---- Reading ---------------------------------------------------------------
 
-std::vector<std::string_view> Words(std::string_view line) {
+std::vector<std::string_view> Tokens(std::string_view line) {
   std::vector<std::string_view> words;
   size_t i = 0;
   while (i < line.size()) {
@@ -285,7 +285,7 @@ bool Parser::Body(const std::vector<std::string_view>& w) {
   if (w[0] == "frame") {
     if (n != lastFrame() + 1) return Fail("frame " + std::to_string(n) + " after frame " + std::to_string(lastFrame()));
     RecordFrame f;
-    if (w.size() != 3 || !Real(w[2], f.dt, kMaxFrameSeconds) || f.dt < 0)
+    if (w.size() != 3 || !Real(w[2], f.dt, kLongestFrame) || f.dt < 0)
       return Fail("a frame's time is a number of seconds from 0 to 10");
     f.events = std::move(pending_);
     pending_.clear();
@@ -322,7 +322,7 @@ RecordReadResult Parser::Run(std::string_view text) {
     if (eol == text.size()) return {std::nullopt, "cut off in line " + std::to_string(line_) + " (it has no end)"};
     pos = eol + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const auto w = Words(line);
+    const auto w = Tokens(line);
     bool ok = true;
     if (!magic) {
       int version = 0;

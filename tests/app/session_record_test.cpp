@@ -12,11 +12,11 @@ namespace {
 using App::RecordEvent;
 using Platform::InputCall;
 
-std::filesystem::path TempFile(const char* name) {
+std::filesystem::path RecordFile(const char* name) {
   return std::filesystem::temp_directory_path() / ("slicemint_record_" + std::to_string(::getpid()) + "_" + name);
 }
 
-RecordEvent Input(InputCall::Kind kind, int id, Platform::Vector2 pos, std::string text = {}) {
+RecordEvent InputEvent(InputCall::Kind kind, int id, Platform::Vector2 pos, std::string text = {}) {
   RecordEvent e;
   e.input = {kind, id, pos, Platform::TouchType::Direct, std::move(text)};
   return e;
@@ -37,15 +37,15 @@ TEST(SessionRecord, WhatIsWrittenReadsBackTheSame) {
   header.checkEvery = 7;
   using K = InputCall::Kind;
   std::vector<RecordEvent> events = {
-      Input(K::MouseDown, 0, {270.125f, 0.1f}), Input(K::MouseUp, 2, {1e-7f, 959.99994f}),
-      Input(K::MouseMove, 0, {-3, 4}),          Input(K::Scroll, 0, {0, -1.5f}),
-      Input(K::TouchMove, 4, {1, 2}),           Input(K::TouchUp, 4, {1, 2}),
-      Input(K::TouchUpHere, 4, {}),             Input(K::TouchCancel, 9, {}),
-      Input(K::KeyDown, static_cast<int>(Platform::KeyCode::Escape), {}),
-      Input(K::KeyUp, static_cast<int>(Platform::KeyCode::Alpha7), {}),
-      Input(K::Text, 0, {}, "a b\n\xc3\xa9"),   Input(K::ReleaseAll, 0, {}),
+      InputEvent(K::MouseDown, 0, {270.125f, 0.1f}), InputEvent(K::MouseUp, 2, {1e-7f, 959.99994f}),
+      InputEvent(K::MouseMove, 0, {-3, 4}),          InputEvent(K::Scroll, 0, {0, -1.5f}),
+      InputEvent(K::TouchMove, 4, {1, 2}),           InputEvent(K::TouchUp, 4, {1, 2}),
+      InputEvent(K::TouchUpHere, 4, {}),             InputEvent(K::TouchCancel, 9, {}),
+      InputEvent(K::KeyDown, static_cast<int>(Platform::KeyCode::Escape), {}),
+      InputEvent(K::KeyUp, static_cast<int>(Platform::KeyCode::Alpha7), {}),
+      InputEvent(K::Text, 0, {}, "a b\n\xc3\xa9"),   InputEvent(K::ReleaseAll, 0, {}),
   };
-  RecordEvent touch = Input(K::TouchDown, 3, {10, 20});
+  RecordEvent touch = InputEvent(K::TouchDown, 3, {10, 20});
   touch.input.type = Platform::TouchType::Stylus;
   events.push_back(touch);
   for (auto kind : {RecordEvent::Kind::Pause, RecordEvent::Kind::Resume, RecordEvent::Kind::AdSkip,
@@ -65,7 +65,7 @@ TEST(SessionRecord, WhatIsWrittenReadsBackTheSame) {
   screen.b = 533;
   events.push_back(screen);
 
-  const auto file = TempFile("roundtrip");
+  const auto file = RecordFile("roundtrip");
   App::RecordWriter writer;
   std::string error;
   ASSERT_TRUE(writer.Open(file, error)) << error;
@@ -144,7 +144,7 @@ TEST(SessionRecord, BadOrCutOffFilesSayWhereAndWhy) {
     EXPECT_EQ(r.error, c.error) << c.text;
   }
   EXPECT_TRUE(App::ParseRecord(head + "frame 1 0.016\r\nend 1\r\n").record);
-  const auto missing = App::LoadRecord(TempFile("missing"));
+  const auto missing = App::LoadRecord(RecordFile("missing"));
   EXPECT_NE(missing.error.find("cannot read the record"), std::string::npos) << missing.error;
 }
 
