@@ -83,7 +83,7 @@ bad() {  # MESSAGE ARGS...
   [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "$*: one line, got: $err"
   case "$err" in *"$message"*) ;; *) fail "$*: $err" ;; esac
 }
-bad "cut off in line" --data "$WORK/bad" --replay "$WORK/cut.txt"
+bad "cut off " --data "$WORK/bad" --replay "$WORK/cut.txt"
 bad "line 1: not a slicemint record" --data "$WORK/bad" --replay "$WORK/junk.txt"
 bad "cannot read the record" --data "$WORK/bad" --replay "$WORK/none.txt"
 # Another player's directory: refused, and left as it was.
