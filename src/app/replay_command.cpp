@@ -9,6 +9,7 @@
 #include "app/state_trace.h"
 #include "app/store_digest.h"
 #include "content/sound_bank.h"
+#include "platform/core/log.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/screen.h"
 #include "platform/input/input_module.h"
@@ -155,6 +156,9 @@ int RunReplay(const SimArgs& args) {
       ++check;
     }
   }
+  if (status == 0)
+    Platform::Log::Info("replayed " + std::to_string(record.frames.size()) + " frames; all " +
+                        std::to_string(record.checks.size()) + " state checks matched");
   if (args.dumpPath && !WriteSnapshot(session, *args.dumpPath, error)) {
     std::cerr << "slicemint sim: " << error << "\n";
     status = 1;
