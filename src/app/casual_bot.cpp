@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <iostream>
 #include <random>
@@ -10,6 +11,7 @@
 #include "app/game_session.h"
 #include "content/offers.h"
 #include "platform/backends/headless/scripted_input.h"
+#include "platform/core/log.h"
 #include "platform/core/time.h"
 
 namespace App {
@@ -32,20 +34,34 @@ constexpr double kMergeChance = 0.8;
 constexpr double kBuyChance = 0.6;
 
 // Kept apart from the game's random source, so the game draws what it
-// would draw with any other player.
+// would draw with any other player. When the player plays and how long it
+// stays away come from a stream of their own: what happens in a session
+// (which offers came up, what was affordable) does not move the days.
 class Habits {
  public:
-  explicit Habits(uint64_t seed) : rng_(seed ^ 0x9e3779b97f4a7c15ull) {}
-  double Between(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
-  int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-  bool Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
-  uint64_t Next() { return rng_(); }
+  explicit Habits(uint64_t seed) : hands_(Mix(seed)), days_(Mix(Mix(seed))) {}
+  double Between(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(hands_); }
+  int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(hands_); }
+  bool Chance(double p) { return std::bernoulli_distribution(p)(hands_); }
+  double Session() { return std::uniform_real_distribution<double>(kSessionMin, kSessionMax)(days_); }
   double Away() {
-    return Chance(kLongAwayChance) ? Between(kLongAwayMin, kLongAwayMax) : Between(kShortAwayMin, kShortAwayMax);
+    const bool longAway = std::bernoulli_distribution(kLongAwayChance)(days_);
+    return longAway ? std::uniform_real_distribution<double>(kLongAwayMin, kLongAwayMax)(days_)
+                    : std::uniform_real_distribution<double>(kShortAwayMin, kShortAwayMax)(days_);
   }
+  uint64_t NextSeed() { return days_(); }
 
  private:
-  std::mt19937_64 rng_;
+  // Nearby seeds (players 1, 2, 3 ...) would start the generator on nearby
+  // draws: each seed is scattered first (splitmix64).
+  static uint64_t Mix(uint64_t x) {
+    x += 0x9e3779b97f4a7c15ull;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+  }
+  std::mt19937_64 hands_;
+  std::mt19937_64 days_;
 };
 
 // One look at the screen: an open pop-up is answered (taken or not), else
@@ -94,15 +110,20 @@ void PlayCasual(GameSession& session, double hours) {
       Platform::Time::Now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(hours * 3600));
   const auto left = [&end] { return std::chrono::duration<double>(end - Platform::Time::Now()).count(); };
   for (;;) {
-    PlaySession(session, habits, std::min(habits.Between(kSessionMin, kSessionMax), left()));
+    const double played = std::min(habits.Session(), left());
+    PlaySession(session, habits, played);
     const double away = habits.Away();
     if (left() <= away) return;
     SessionOptions next = session.options();
     next.now = Platform::Time::Now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(away));
     // Each session its own seed, drawn from the run's: the game after a
     // restart draws as afresh, yet the same run plays the same again.
-    if (seed) next.seed = habits.Next();
+    if (seed) next.seed = habits.NextSeed();
     std::string error;
+    char line[96];
+    std::snprintf(line, sizeof line, "the casual player closes the game after %.1f min and comes back %.2f h later",
+                  played / 60, away / 3600);
+    Platform::Log::Info(line);
     if (!session.Restart(std::move(next), error)) {
       std::cerr << "slicemint sim: the casual player cannot come back: " << error << "\n";
       return;

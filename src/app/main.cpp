@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
                                                    "for `slicemint sim --replay FILE`");
   playCmd->add_option("--dump", play.dumpPath, "The state snapshot when the window closes");
   playCmd->add_option("--feed", play.feedPath,
-                      "Push window events from a script (wait, tap, press, release, click, quit; for tests)");
+                      "Push window events from a script (wait, tap, press, release, click, key, quit; for tests)");
   playCmd->add_option("--scene", play.session.scene, "Play this scene instead of the game (idle-demo)");
   AddLogFlags(playCmd, logFlags);
 

@@ -11,6 +11,7 @@
 
 #include "app/play_recording.h"
 #include "app/state_snapshot.h"
+#include "app/store_digest.h"
 #include "app/window_feed.h"
 #include "content/sound_bank.h"
 #include "platform/audio/audio_system.h"
@@ -230,7 +231,8 @@ int RunPlay(PlayArgs args) {
   args.session.headless = false;
   args.session.screenWidth = window->gameRect().w;
   args.session.screenHeight = window->gameRect().h;
-  if (recording.open()) recording.Begin(args.session, SDL_GetNumTouchDevices() > 0);
+  if (recording.open())
+    recording.Begin(args.session, SDL_GetNumTouchDevices() > 0, StoreDigest(args.session.dataDir));
   GameSession session(args.session);
   if (!session.Start(error)) {
     std::cerr << "slicemint play: " << error << "\n";

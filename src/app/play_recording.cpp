@@ -22,8 +22,9 @@ bool PlayRecording::Open(const std::filesystem::path& file, std::string& error) 
   return false;
 }
 
-void PlayRecording::Begin(const SessionOptions& options, bool touchScreen) {
+void PlayRecording::Begin(const SessionOptions& options, bool touchScreen, std::optional<uint64_t> stores) {
   RecordHeader header;
+  header.stores = stores;
   header.seed = options.seed.value_or(0);
   header.clock = options.now.value_or(std::chrono::system_clock::time_point{});
   header.width = width_ = options.screenWidth;

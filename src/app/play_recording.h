@@ -32,7 +32,7 @@ class PlayRecording {
   // Before anything is touched: false with a reason when FILE cannot be written.
   bool Open(const std::filesystem::path& file, std::string& error);
   // Once the window is up, before the session starts.
-  void Begin(const SessionOptions& options, bool touchScreen);
+  void Begin(const SessionOptions& options, bool touchScreen, std::optional<uint64_t> stores);
   bool open() const { return writer_.open(); }
   void Install(Platform::InputModule& input);
 

@@ -7,7 +7,9 @@
 #include "app/session_record.h"
 #include "app/state_snapshot.h"
 #include "app/state_trace.h"
+#include "app/store_digest.h"
 #include "content/sound_bank.h"
+#include "platform/core/log.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/screen.h"
 #include "platform/input/input_module.h"
@@ -106,6 +108,12 @@ int RunReplay(const SimArgs& args) {
     return 2;
   }
   const SessionRecord& record = *read.record;
+  if (record.header.stores && StoreDigest(args.session.dataDir) != record.header.stores) {
+    std::cerr << "slicemint sim: --replay: '" << args.session.dataDir.string()
+              << "' does not hold what the player's data directory held at the start of the session; replay in a "
+                 "copy of it as it was (a new directory for a first run)\n";
+    return 2;
+  }
   std::string error;
   StateTrace trace;
   if (args.tracePath && !trace.Open(*args.tracePath, args.traceEvery, args.session.fps, error)) {
@@ -148,6 +156,9 @@ int RunReplay(const SimArgs& args) {
       ++check;
     }
   }
+  if (status == 0)
+    Platform::Log::Info("replayed " + std::to_string(record.frames.size()) + " frames; all " +
+                        std::to_string(record.checks.size()) + " state checks matched");
   if (args.dumpPath && !WriteSnapshot(session, *args.dumpPath, error)) {
     std::cerr << "slicemint sim: " << error << "\n";
     status = 1;

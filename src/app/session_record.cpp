@@ -19,12 +19,14 @@ using CallKind = InputCall::Kind;
 constexpr std::string_view kMagic = "slicemint-record";
 constexpr int kVersion = 1;
 // Limits that no real session reaches; beyond them the file is damaged.
-constexpr float kMaxFrameSeconds = 10.0f;
+constexpr float kLongestFrame = 10.0f;
 constexpr float kMaxCoordinate = 1e6f;
 constexpr int kMaxFinger = 1000;
 constexpr int kMaxScreen = 16384;
 constexpr int kMaxCheckEvery = 100000;
 constexpr int kMaxOption = 100000;
+// Some 50 hours of frames in a window; a bigger file is not a record.
+constexpr uintmax_t kMaxRecordBytes = uintmax_t{1} << 30;
 
 struct CallName {
   CallKind kind;
@@ -98,7 +100,7 @@ std::string EventText(const RecordEvent& e) {
 
 // ---- Reading ---------------------------------------------------------------
 
-std::vector<std::string_view> Words(std::string_view line) {
+std::vector<std::string_view> Tokens(std::string_view line) {
   std::vector<std::string_view> words;
   size_t i = 0;
   while (i < line.size()) {
@@ -160,7 +162,7 @@ class Parser {
   bool ended_ = false;
 };
 
-constexpr std::string_view kHeaderKeys[] = {"seed", "clock", "screen", "touchscreen", "developer", "scene",
+constexpr std::string_view kHeaderKeys[] = {"seed", "clock", "stores", "screen", "touchscreen", "developer", "scene",
                                             "check-every"};
 
 bool Parser::Header(std::string_view key, const std::vector<std::string_view>& w) {
@@ -173,6 +175,12 @@ bool Parser::Header(std::string_view key, const std::vector<std::string_view>& w
     auto clock = ParseIsoTime(w[1]);
     if (!clock) return Fail("the clock is not an ISO-8601 date-time");
     h.clock = *clock;
+  }
+  if (key == "stores" && w[1] != "-") {
+    uint64_t digest = 0;
+    if (w[1].size() != 16 || !Whole(w[1], digest, uint64_t{0}, UINT64_MAX, 16))
+      return Fail("the stores' digest is 16 hex digits or -");
+    h.stores = digest;
   }
   if (key == "screen" && !(Whole(w[1], h.width, 1, kMaxScreen) && Whole(w[2], h.height, 1, kMaxScreen)))
     return Fail("the screen is not two sizes from 1 to " + std::to_string(kMaxScreen));
@@ -277,7 +285,7 @@ bool Parser::Body(const std::vector<std::string_view>& w) {
   if (w[0] == "frame") {
     if (n != lastFrame() + 1) return Fail("frame " + std::to_string(n) + " after frame " + std::to_string(lastFrame()));
     RecordFrame f;
-    if (w.size() != 3 || !Real(w[2], f.dt, kMaxFrameSeconds) || f.dt < 0)
+    if (w.size() != 3 || !Real(w[2], f.dt, kLongestFrame) || f.dt < 0)
       return Fail("a frame's time is a number of seconds from 0 to 10");
     f.events = std::move(pending_);
     pending_.clear();
@@ -314,7 +322,7 @@ RecordReadResult Parser::Run(std::string_view text) {
     if (eol == text.size()) return {std::nullopt, "cut off in line " + std::to_string(line_) + " (it has no end)"};
     pos = eol + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const auto w = Words(line);
+    const auto w = Tokens(line);
     bool ok = true;
     if (!magic) {
       int version = 0;
@@ -358,8 +366,12 @@ bool RecordWriter::Open(const std::filesystem::path& file, std::string& error) {
 
 void RecordWriter::Header(const RecordHeader& h) {
   if (!file_) return;
-  std::fprintf(file_, "%s %d\nseed %" PRIu64 "\nclock %s\nscreen %d %d\ntouchscreen %d\ndeveloper %d\nscene %s\ncheck-every %d\n",
-               std::string(kMagic).c_str(), kVersion, h.seed, Platform::FormatIsoUtc(h.clock).c_str(), h.width,
+  char stores[20] = "-";
+  if (h.stores) std::snprintf(stores, sizeof stores, "%016" PRIx64, *h.stores);
+  std::fprintf(file_,
+               "%s %d\nseed %" PRIu64 "\nclock %s\nstores %s\nscreen %d %d\ntouchscreen %d\ndeveloper %d\nscene %s\n"
+               "check-every %d\n",
+               std::string(kMagic).c_str(), kVersion, h.seed, Platform::FormatIsoUtc(h.clock).c_str(), stores, h.width,
                h.height, h.touchScreen ? 1 : 0, h.developer ? 1 : 0, h.scene.empty() ? "-" : h.scene.c_str(),
                h.checkEvery);
 }
@@ -394,6 +406,8 @@ RecordReadResult ParseRecord(std::string_view text) { return Parser().Run(text);
 RecordReadResult LoadRecord(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return {std::nullopt, "cannot read the record '" + file.string() + "'"};
+  if (std::filesystem::file_size(file, ec) > kMaxRecordBytes)
+    return {std::nullopt, file.string() + ": larger than any record (1 GiB)"};
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();

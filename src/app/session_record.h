@@ -6,6 +6,7 @@
 //   slicemint-record 1
 //   seed 8411                      the random source's seed
 //   clock 2026-12-23T21:40:00Z     the device clock at start
+//   stores 5e0c...                 a digest of the stores at start (- if unreadable)
 //   screen 540 960                 the game surface, in pixels
 //   touchscreen 0                  whether the machine had a touch screen
 //   developer 0                    --dev
@@ -56,6 +57,7 @@ struct RecordCheck {
 struct RecordHeader {
   uint64_t seed = 0;
   std::chrono::system_clock::time_point clock;
+  std::optional<uint64_t> stores;  // StoreDigest of the data directory at start
   int width = 540, height = 960;
   bool touchScreen = false;
   bool developer = false;

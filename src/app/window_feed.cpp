@@ -6,6 +6,7 @@
 #include "platform/backends/headless/scripted_input.h"
 #include "platform/backends/sdl/input_bridge.h"
 #include "platform/core/engine.h"
+#include "platform/input/key_code.h"
 #endif
 
 namespace App {
@@ -19,9 +20,9 @@ bool WindowFeed::Load(const std::string& path, std::string& error) {
   using K = ScriptLine::Kind;
   for (const ScriptLine& line : parsed.script->lines)
     if (line.kind != K::Wait && line.kind != K::Tap && line.kind != K::Press && line.kind != K::Release &&
-        line.kind != K::Click && line.kind != K::Quit) {
+        line.kind != K::Click && line.kind != K::Key && line.kind != K::Quit) {
       error = "--feed: line " + std::to_string(line.lineNumber) +
-              ": a window feed plays wait, tap, press, release, click and quit lines only";
+              ": a window feed plays wait, tap, press, release, click, key and quit lines only";
       return false;
     }
   script_ = std::move(*parsed.script);
@@ -31,6 +32,27 @@ bool WindowFeed::Load(const std::string& path, std::string& error) {
 #ifdef SLICEMINT_HAS_SDL
 
 namespace {
+
+// The SDL key of a letter or digit, or 0.
+SDL_Keycode SdlKey(std::string_view name) {
+  const auto key = Platform::KeyCodeFromName(name);
+  if (!key) return 0;
+  const int k = static_cast<int>(*key);
+  if (k >= static_cast<int>(Platform::KeyCode::A) && k <= static_cast<int>(Platform::KeyCode::Z))
+    return SDLK_a + (k - static_cast<int>(Platform::KeyCode::A));
+  if (k >= static_cast<int>(Platform::KeyCode::Alpha0) && k <= static_cast<int>(Platform::KeyCode::Alpha9))
+    return SDLK_0 + (k - static_cast<int>(Platform::KeyCode::Alpha0));
+  return 0;
+}
+
+void PushKey(Uint32 type, Uint32 windowId, SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.windowID = windowId;
+  e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.sym = key;
+  SDL_PushEvent(&e);
+}
 
 void PushMouse(Uint32 type, Uint32 windowId, int x, int y) {
   SDL_Event e{};
@@ -54,6 +76,11 @@ void PushMouse(Uint32 type, Uint32 windowId, int x, int y) {
 
 bool WindowFeed::Push(double elapsed, const Platform::Sdl::InputBridge& bridge, Uint32 windowId, std::string& error) {
   using K = ScriptLine::Kind;
+  if (keyUpDue_ != 0) {
+    PushKey(SDL_KEYUP, windowId, keyUpDue_);
+    keyUpDue_ = 0;
+    return true;
+  }
   if (releaseDue_) {
     releaseDue_ = false;
     down_ = false;
@@ -92,6 +119,14 @@ bool WindowFeed::Push(double elapsed, const Platform::Sdl::InputBridge& bridge, 
         releaseDue_ = true;
         return true;
       }
+      case K::Key:
+        keyUpDue_ = SdlKey(line.name);
+        if (keyUpDue_ == 0) {
+          error = where + "a window feed presses letters and digits, not '" + line.name + "'";
+          return false;
+        }
+        PushKey(SDL_KEYDOWN, windowId, keyUpDue_);
+        return true;
       case K::Press:
         moveTo(Platform::Headless::ScriptedInput::ToScreen({line.x, line.y}));
         if (!down_) PushMouse(SDL_MOUSEBUTTONDOWN, windowId, x_, y_);

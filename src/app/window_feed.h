@@ -3,8 +3,8 @@
 // and pushed into SDL's queue, so a test drives the real window path
 // (SDL events -> InputBridge -> engine input) as a player's mouse would.
 // Lines, as in a sim script: `wait S` (seconds of the window's frame
-// time), `tap [X Y]`, `press X Y`, `release`, `click NAME`, `quit`; the end
-// of the feed closes the window.
+// time), `tap [X Y]`, `press X Y`, `release`, `click NAME`, `key K` (a
+// letter or a digit), `quit`; the end of the feed closes the window.
 //
 // Owns: its script and where it is in it. Raises: SDL events.
 #include <optional>
@@ -39,6 +39,7 @@ class WindowFeed {
   size_t next_ = 0;
   double resumeAt_ = 0;
   bool releaseDue_ = false;  // a tap or click lifts in the next frame
+  int keyUpDue_ = 0;         // the SDL key a `key` line lifts in the next frame
   bool down_ = false;
   int x_ = 0, y_ = 0;        // the pointer, in window points
   bool quitSent_ = false;

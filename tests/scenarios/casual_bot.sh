@@ -4,24 +4,19 @@
 # (and paid) offline earnings.
 source "$(dirname "$0")/common.bash"
 
-casual() {  # DIR HOURS [args]
-  local dir=$1 hours=$2
-  shift 2
-  "$SLICEMINT" sim --data "$WORK/$dir" --bot casual --hours "$hours" --seed 5 --now 2026-12-20T08:00:00Z \
-    --dump "$WORK/$dir.json" "$@" || fail "casual bot in $dir"
+# Seed 13 plays 2 minutes, stays away 9.2 hours and plays 24 seconds
+# more: long enough for the offline pop-up and its answer.
+HOURS=9.2
+casual() {  # DIR
+  "$SLICEMINT" sim --data "$WORK/$1" --bot casual --hours $HOURS --seed 13 --now 2026-12-20T08:00:00Z \
+    --dump "$WORK/$1.json" || fail "casual bot in $1"
 }
-casual long 8
-if [ -n "${SLICEMINT_SANITIZED:-}" ]; then
-  casual a 0.03
-  casual b 0.03
-else
-  casual again 8
+casual long
+if [ -z "${SLICEMINT_SANITIZED:-}" ]; then  # under the sanitizers one run is all there is time for
+  casual again
   cmp -s "$WORK/long.json" "$WORK/again.json" || fail "the same seed plays another game"
   cmp -s "$WORK/long/analytics.jsonl" "$WORK/again/analytics.jsonl" || fail "the same seed reports another game"
-  cp "$WORK/long.json" "$WORK/a.json"
-  cp "$WORK/long.json" "$WORK/b.json"
 fi
-cmp -s "$WORK/a.json" "$WORK/b.json" || fail "the same seed plays another game"
 
 python3 - "$WORK/long" <<'PY'
 import json, sys
