@@ -130,15 +130,7 @@ else
 fi
 
 # Bad requests say so and play nobody.
-bad() {  # MESSAGE ARGS...
-  local message=$1
-  shift
-  set +e
-  err=$("$SLICEMINT" report "$@" 2>&1 >/dev/null); rc=$?
-  set -e
-  [ $rc -eq 2 ] || fail "report $* must fail (rc $rc)"
-  case "$err" in *"$message"*) ;; *) fail "report $*: $err" ;; esac
-}
+bad() { refused "$1" report "${@:2}"; }  # MESSAGE ARGS...
 for shard in 3/2 junk; do  # the unit tests hold the rest of the bad forms
   bad "is not K/N" --out "$WORK/bad/report.html" --players 3 --shard "$shard"
 done

@@ -64,15 +64,7 @@ if problems:
 PY
 
 # Bad requests say so and start nobody.
-bad() {  # MESSAGE ARGS...
-  local message=$1
-  shift
-  set +e
-  err=$("$SLICEMINT" sim "$@" 2>&1 >/dev/null); rc=$?
-  set -e
-  [ $rc -eq 2 ] || fail "$* must fail (rc $rc)"
-  case "$err" in *"$message"*) ;; *) fail "$*: $err" ;; esac
-}
+bad() { refused "$1" sim "${@:2}"; }  # MESSAGE ARGS...
 bad "a number of players from 1" --data "$WORK/bad" --bot frugal --players 0
 bad "name the directory" --bot frugal --players 2
 bad "name one with --bot" --data "$WORK/bad" --players 2

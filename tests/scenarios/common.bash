@@ -19,3 +19,16 @@ json() { python3 -c "import json,sys; d=json.load(open(sys.argv[1])); print($2)"
 
 # expect ACTUAL EXPECTED MESSAGE
 expect() { [ "$1" == "$2" ] || fail "$3: expected '$2', got '$1'"; }
+
+# refused MESSAGE COMMAND [ARGS...]: `slicemint COMMAND ARGS` must exit 2
+# with MESSAGE in what it says on stderr (left in $err).
+refused() {
+  local message=$1
+  shift
+  set +e
+  err=$("$SLICEMINT" "$@" 2>&1 >/dev/null)
+  local rc=$?
+  set -e
+  [ $rc -eq 2 ] || fail "$* must be refused (rc $rc)"
+  case "$err" in *"$message"*) ;; *) fail "$*: $err" ;; esac
+}

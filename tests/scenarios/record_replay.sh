@@ -73,15 +73,9 @@ expect "$err" "slicemint sim: the replay diverges before frame 5: the advertisem
 # Bad records: one line, exit 2, no store made.
 head -c $(( $(wc -c <"$WORK/rec.txt") / 2 )) "$WORK/rec.txt" >"$WORK/cut.txt"
 printf 'seed 5\n' >"$WORK/junk.txt"
-bad() {  # MESSAGE ARGS...
-  local message=$1
-  shift
-  set +e
-  err=$("$SLICEMINT" sim "$@" 2>&1 >/dev/null); rc=$?
-  set -e
-  [ $rc -eq 2 ] || fail "$* must be refused (rc $rc)"
-  [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "$*: one line, got: $err"
-  case "$err" in *"$message"*) ;; *) fail "$*: $err" ;; esac
+bad() {  # MESSAGE ARGS...: refused in one line
+  refused "$1" sim "${@:2}"
+  [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "${*:2}: one line, got: $err"
 }
 bad "cut off " --data "$WORK/bad" --replay "$WORK/cut.txt"
 bad "line 1: not a slicemint record" --data "$WORK/bad" --replay "$WORK/junk.txt"
