@@ -1,6 +1,7 @@
 #include "platform/core/engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
@@ -35,8 +36,12 @@ Engine::~Engine() {
   graveComponents_.clear();
   graveObjects_.clear();
   graveScenes_.clear();
-  while (!modules_.empty()) modules_.pop_back();
-  moduleIndex_.clear();
+  while (!modules_.empty()) {
+    const size_t slot = moduleSlots_.back();
+    modules_.pop_back();
+    moduleSlots_.pop_back();
+    moduleBySlot_[slot] = nullptr;
+  }
   g_current = previous_;
 }
 
@@ -49,6 +54,11 @@ Engine& Engine::Current() {
 }
 
 bool Engine::HasCurrent() { return g_current != nullptr; }
+
+size_t Engine::NextModuleSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
 
 Scene* Engine::CreateScene(std::string name, int buildIndex) {
   scenes_.push_back(std::make_unique<Scene>(std::move(name), buildIndex));

@@ -106,20 +106,24 @@ class Engine {
   void ApplicationQuit();
 
   // Modules: created on first use, destroyed after the scenes, newest first.
+  // A look-up is an index: game code asks for its services many times a
+  // frame.
   template <class T>
   T& Module() {
-    auto it = moduleIndex_.find(typeid(T));
-    if (it != moduleIndex_.end()) return static_cast<T&>(*modules_[it->second]);
-    auto m = std::make_unique<T>();
+    const size_t slot = ModuleSlot<T>();
+    if (slot < moduleBySlot_.size() && moduleBySlot_[slot]) return static_cast<T&>(*moduleBySlot_[slot]);
+    auto m = std::make_unique<T>();  // may make other modules first
     T& ref = *m;
-    moduleIndex_.emplace(typeid(T), modules_.size());
+    if (moduleBySlot_.size() <= slot) moduleBySlot_.resize(slot + 1, nullptr);
+    moduleBySlot_[slot] = &ref;
     modules_.push_back(std::move(m));
+    moduleSlots_.push_back(slot);
     return ref;
   }
   template <class T>
   T* FindModule() const {
-    auto it = moduleIndex_.find(typeid(T));
-    return it == moduleIndex_.end() ? nullptr : static_cast<T*>(modules_[it->second].get());
+    const size_t slot = ModuleSlot<T>();
+    return slot < moduleBySlot_.size() ? static_cast<T*>(moduleBySlot_[slot]) : nullptr;
   }
 
   // Component bookkeeping (called by GameObject).
@@ -135,6 +139,13 @@ class Engine {
   void FlushDeferred();
 
  private:
+  // A process-wide number for each module type, given on first use.
+  static size_t NextModuleSlot();
+  template <class T>
+  static size_t ModuleSlot() {
+    static const size_t slot = NextModuleSlot();
+    return slot;
+  }
   void MergeNewBehaviours();
   void RunStarts();
   void RunFixedSteps();
@@ -170,8 +181,9 @@ class Engine {
   int deferDepth_ = 0;
   uint64_t sequence_ = 0;
 
-  std::vector<std::unique_ptr<EngineModule>> modules_;
-  std::unordered_map<std::type_index, size_t> moduleIndex_;
+  std::vector<std::unique_ptr<EngineModule>> modules_;  // in creation order
+  std::vector<size_t> moduleSlots_;                      // each one's slot
+  std::vector<EngineModule*> moduleBySlot_;
   Engine* previous_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/core/transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -18,6 +19,12 @@ SpeedUp kLeanTransforms{"transforms", "unchanged local values are not set again;
 // A world matrix recomputed under a moved parent reuses the local matrix,
 // kept until a local value changes: the same product of the same bits.
 SpeedUp kKeptLocalMatrices{"local-matrices", "local matrices are kept until a local value changes"};
+// A kept local matrix given a new position takes it as its last column:
+// translate * rotate * scale depends on the position only there, and, in
+// the other columns, through the signs of zero terms (t * 0), which stay as
+// they were while no component changes sign. Infinities and NaNs make NaNs
+// of those terms and are left to the full product.
+SpeedUp kPatchedLocals{"moved-locals", "a kept local matrix takes a new position without a full product"};
 // Setting the world rotation a transform was last given, under a parent
 // whose world matrix has not changed since, comes to the same local
 // rotation: the setter stops before computing it again.
@@ -37,10 +44,30 @@ void Transform::MarkDirty() const {
   for (Transform* c : children_) c->MarkDirty();
 }
 
+namespace {
+constexpr uint32_t kExponent = 0x7f800000u;
+
+bool Finite(float f) { return (std::bit_cast<uint32_t>(f) & kExponent) != kExponent; }
+bool SignOf(float f) { return std::bit_cast<uint32_t>(f) >> 31; }
+
+// The translation as translate() leaves it (a -0 component turns +0), when
+// it can replace the one of `local` in place.
+bool Patchable(const Matrix4& local, const Vector3& t) {
+  for (int i = 0; i < 3; ++i) {
+    if (!Finite(t[i]) || !Finite(local[3][i]) || SignOf(t[i]) != SignOf(local[3][i])) return false;
+    for (int j = 0; j < 3; ++j)
+      if (!Finite(local[j][i])) return false;
+  }
+  return true;
+}
+}  // namespace
+
 void Transform::SetLocalPosition(const Vector3& p) {
   if (SameBits(p, localPosition_) && kLeanTransforms.on()) return;
   localPosition_ = p;
-  localValid_ = false;
+  const Vector3 t = p + Vector3(0.0f);
+  if (localValid_ && kPatchedLocals.on() && Patchable(local_, t)) local_[3] = Vector4(t, 1.0f);
+  else localValid_ = false;
   dirty_ = false;
   MarkDirty();
 }

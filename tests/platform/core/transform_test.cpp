@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "platform/core/engine.h"
 #include "platform/core/speed_up.h"
@@ -96,6 +97,25 @@ TEST(TransformSpeedUps, GiveThePlainPathsBits) {
       {"the same world rotation", [](auto*, auto* c, auto*) { c->SetRotation(Platform::Quaternion(1, 0, 0, 0)); }},
       {"back, keeping local values", [](auto* p, auto* c, auto*) { c->SetParent(p, false); }},
       {"the same world rotation", [](auto*, auto* c, auto*) { c->SetRotation(Platform::Quaternion(1, 0, 0, 0)); }},
+      // Zero terms decide the signs of zero elements: an upright child,
+      // flat on one axis, moved with and without a change of sign.
+      {"upright and flat", [](auto*, auto* c, auto*) {
+         c->SetLocalRotation(Platform::Quaternion(1, 0, 0, 0));
+         c->SetLocalScale({0, -1, 2});
+       }},
+      {"moved, signs kept", [](auto*, auto* c, auto*) { c->SetLocalPosition({1, 3, 0.5f}); }},
+      {"moved, signs kept again", [](auto*, auto* c, auto*) { c->SetLocalPosition({2, 1, 0.25f}); }},
+      {"x turns negative", [](auto*, auto* c, auto*) { c->SetLocalPosition({-2, 1, 0.25f}); }},
+      {"x to -0", [](auto*, auto* c, auto*) { c->SetLocalPosition({-0.0f, 1, 0.25f}); }},
+      {"x to +0", [](auto*, auto* c, auto*) { c->SetLocalPosition({0, 1, 0.25f}); }},
+      {"all negative", [](auto*, auto* c, auto*) { c->SetLocalPosition({-1, -1, -0.25f}); }},
+      {"moved in the world", [](auto*, auto* c, auto*) { c->SetPosition({0.5f, -4, 3}); }},
+      {"to infinity", [](auto*, auto* c, auto*) { c->SetLocalPosition({std::numeric_limits<float>::infinity(), 1, 1}); }},
+      {"and back", [](auto*, auto* c, auto*) { c->SetLocalPosition({1, 1, 1}); }},
+      {"moved twice between reads", [](auto*, auto* c, auto*) {
+         c->SetLocalPosition({-3, 1, 1});
+         c->SetLocalPosition({3, 2, 1});
+       }},
   };
   struct Seen {
     Platform::Matrix4 world;
@@ -105,6 +125,7 @@ TEST(TransformSpeedUps, GiveThePlainPathsBits) {
   for (int fast = 0; fast < 2; ++fast) {
     Platform::SpeedUp::Find("local-matrices")->Set(fast);
     Platform::SpeedUp::Find("rotation-sets")->Set(fast);
+    Platform::SpeedUp::Find("moved-locals")->Set(fast);
     Platform::Engine engine;
     auto* parent = Platform::CreateGameObject("parent")->transform();
     auto* child = Platform::CreateGameObject("child", parent)->transform();
@@ -122,8 +143,8 @@ TEST(TransformSpeedUps, GiveThePlainPathsBits) {
     EXPECT_TRUE(SameBits(seen[0][i].local, seen[1][i].local)) << steps[i].what;
   }
   // And the values are right, not only alike: upright in the world again.
-  ExpectNear(seen[1].back().world_rotation * Platform::kUp, Platform::kUp, "upright");
-  ExpectNear(seen[1].back().world_rotation * Platform::kForward, Platform::kForward, "upright");
+  ExpectNear(seen[1][11].world_rotation * Platform::kUp, Platform::kUp, "upright");
+  ExpectNear(seen[1][11].world_rotation * Platform::kForward, Platform::kForward, "upright");
 }
 
 }  // namespace
