@@ -19,6 +19,16 @@ void ProgressStores::Attach() {
   // The stores hold statements of the old connection: rebuild them on the new.
   preferences_ = std::make_unique<PreferenceStore>(db_);
   saveFile_ = std::make_unique<SaveFile>(db_);
+  // A save-file row commits at once; preferences the frame set before it
+  // go first, so a kill between the two never leaves, say, a bought coin
+  // whose price was not yet taken.
+  saveFile_->SetBeforeWrite([](void* self) { static_cast<ProgressStores*>(self)->ServeWantedFlush(); }, this);
+}
+
+void ProgressStores::ServeWantedFlush() {
+  if (!flushWanted_) return;
+  flushWanted_ = false;
+  Flush();
 }
 
 bool ProgressStores::Open(const DataDirectory& dir) {
@@ -79,9 +89,7 @@ bool ProgressStores::RequestFlush() {
 
 void ProgressStores::OnEndOfFrame() {
   inFrame_ = false;  // what the frame's last hooks flush goes at once
-  if (!flushWanted_) return;
-  flushWanted_ = false;
-  Flush();
+  ServeWantedFlush();
 }
 
 std::string ProgressStores::notice() const {

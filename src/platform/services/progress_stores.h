@@ -54,6 +54,7 @@ class ProgressStores : public EngineModule {
  private:
   void EnsureOpen();
   void Attach();
+  void ServeWantedFlush();
 
   ProgressDatabase db_;
   std::unique_ptr<PreferenceStore> preferences_;

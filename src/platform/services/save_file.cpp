@@ -97,6 +97,7 @@ nlohmann::json ToJsonValue(const SaveValue& v) {
 
 bool SaveFile::Save(std::string_view key, const SaveValue& value, std::string_view file) {
   if (db_.readOnly()) return false;
+  BeforeWrite();
   const bool saved = db_.Write([&] {
     SqlStatement* s = db_.Cached(kSaveUpsert);
     if (!s) return false;
@@ -140,6 +141,7 @@ bool SaveFile::FileExists(std::string_view file) const {
 
 bool SaveFile::Write(const char* sql, std::string_view what, std::string_view key, std::string_view file) {
   if (db_.readOnly()) return false;
+  BeforeWrite();
   const bool written = db_.Write([&] {
     SqlStatement* s = db_.Cached(sql);
     if (!s) return false;

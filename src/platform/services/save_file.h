@@ -75,6 +75,13 @@ class SaveFile {
   // A file's entries, sorted by key.
   std::vector<SaveEntry> Entries(std::string_view file = kDefaultFile) const;
   std::vector<std::string> FileNames() const;
+
+  // Called before every write, so that what was set elsewhere first (the
+  // preferences of the same frame) reaches the disk first.
+  void SetBeforeWrite(void (*hook)(void*), void* context) {
+    beforeWrite_ = hook;
+    beforeWriteContext_ = context;
+  }
   // {"tutorialStep": 3, "date_time_key": "2026-12-23T01:40:18Z",
   //  "camera": [0, 1.5, -2]}
   nlohmann::json ToJson(std::string_view file = kDefaultFile) const;
@@ -82,7 +89,13 @@ class SaveFile {
  private:
   bool Write(const char* sql, std::string_view what, std::string_view key, std::string_view file);
 
+  void BeforeWrite() const {
+    if (beforeWrite_) beforeWrite_(beforeWriteContext_);
+  }
+
   ProgressDatabase& db_;
+  void (*beforeWrite_)(void*) = nullptr;
+  void* beforeWriteContext_ = nullptr;
 };
 
 }  // namespace Platform

@@ -354,6 +354,30 @@ TEST(ProgressStores, AFlushWithinAFrameCommitsAtTheFramesEnd) {
   SpeedUp::SetAll(true);
 }
 
+// Spends, then stores what was bought: the price must be on disk before the
+// purchase, or a kill between the two would leave the coin unpaid.
+struct Buyer : Component {
+  std::filesystem::path file;
+  int spentOnDiskWhenBought = -1;
+  void Update() override {
+    Services::Preferences().SetInt("TotalSpend", 40);
+    Services::Flush();
+    Services::Saves().Save("coins", 1);
+    ProgressDatabase reader;
+    if (reader.Open(file, DatabaseMode::ReadOnly)) spentOnDiskWhenBought = PreferenceStore(reader).GetInt("TotalSpend", 0);
+  }
+};
+
+TEST(ProgressStores, ASaveFileWriteCommitsTheFramesPreferencesFirst) {
+  TempDataDir dir;
+  Engine engine;
+  ASSERT_TRUE(engine.Module<ProgressStores>().Open(DataDirectory::At(dir.path())));
+  Buyer* buyer = CreateGameObject("buyer")->AddComponent<Buyer>();
+  buyer->file = dir.db();
+  engine.Tick(1.0f / 60);
+  EXPECT_EQ(buyer->spentOnDiskWhenBought, 40);
+}
+
 TEST(DataDirectory, FollowsXdgDataHome) {
   const char* old = std::getenv("XDG_DATA_HOME");
   const std::string saved = old ? old : "";
