@@ -156,8 +156,7 @@ void Engine::DestroyNow(Component* c) {
 
 void Engine::DestroyNow(GameObject* go) {
   if (!IsAlive(go)) return;
-  const std::vector<Transform*> kids = go->transform()->children();
-  for (Transform* k : kids) DestroyNow(k->gameObject());
+  DestroyChildren(go);
   const bool wasActive = go->activeInHierarchy();
   for (size_t i = 0; i < go->components_.size(); ++i) {
     Component* c = go->components_[i].get();
@@ -182,6 +181,24 @@ void Engine::DestroyNow(GameObject* go) {
   go->scene()->MarkHoldsDead();
 }
 
+// The children as they are now, each destroyed in turn: a copy of the list
+// (a child's hooks may change it), kept on a stack that the children's own
+// children grow past this share and give back.
+void Engine::DestroyChildren(GameObject* go) {
+  const std::vector<Transform*>& children = go->transform()->children();
+  if (children.empty()) return;
+  if (!kScratchLists.on()) {
+    const std::vector<Transform*> kids = children;
+    for (Transform* k : kids) DestroyNow(k->gameObject());
+    return;
+  }
+  const size_t base = childScratch_.size();
+  childScratch_.insert(childScratch_.end(), children.begin(), children.end());
+  const size_t end = childScratch_.size();
+  for (size_t i = base; i < end; ++i) DestroyNow(childScratch_[i]->gameObject());
+  childScratch_.resize(base);
+}
+
 void Engine::RegisterBehaviour(Component* c) { newBehaviours_.push_back(c); }
 
 void Engine::Bury(std::unique_ptr<GameObject> go) { graveObjects_.push_back(std::move(go)); }
@@ -193,19 +210,40 @@ void Engine::QueueStart(Component* c) {
 
 void Engine::FlushDeferred() {
   if (deferDepth_ > 0 || deferred_.empty()) return;
-  std::vector<GameObject*> objects;
-  objects.swap(deferred_);
-  std::vector<Component*> pending;
-  std::vector<Ref<GameObject>> seen;
-  for (GameObject* go : objects) {
+  if (!kScratchLists.on()) {
+    std::vector<GameObject*> objects;
+    objects.swap(deferred_);
+    std::vector<Component*> pending;
+    for (GameObject* go : objects) {
+      if (!IsAlive(go)) continue;
+      for (auto& c : go->components_)
+        if (c->IsAlive() && !c->awoken_) pending.push_back(c.get());
+    }
+    std::sort(pending.begin(), pending.end(), ByOrder);
+    pending.erase(std::unique(pending.begin(), pending.end()), pending.end());
+    for (Component* c : pending)
+      if (IsAlive(c) && !c->awoken_) c->gameObject()->ActivateComponent(c);
+    return;
+  }
+  // The components to wake are gathered before any of them runs, on a
+  // stack that a flush from inside a creation step grows past this one's
+  // share and gives back.
+  const size_t base = wakeScratch_.size();
+  for (GameObject* go : deferred_) {
     if (!IsAlive(go)) continue;
     for (auto& c : go->components_)
-      if (c->IsAlive() && !c->awoken_) pending.push_back(c.get());
+      if (c->IsAlive() && !c->awoken_) wakeScratch_.push_back(c.get());
   }
-  std::sort(pending.begin(), pending.end(), ByOrder);
-  pending.erase(std::unique(pending.begin(), pending.end()), pending.end());
-  for (Component* c : pending)
+  deferred_.clear();
+  const auto first = wakeScratch_.begin() + static_cast<long>(base);
+  std::sort(first, wakeScratch_.end(), ByOrder);
+  wakeScratch_.erase(std::unique(first, wakeScratch_.end()), wakeScratch_.end());
+  const size_t end = wakeScratch_.size();
+  for (size_t i = base; i < end; ++i) {
+    Component* c = wakeScratch_[i];
     if (IsAlive(c) && !c->awoken_) c->gameObject()->ActivateComponent(c);
+  }
+  wakeScratch_.resize(base);
 }
 
 void Engine::MergeNewBehaviours() {

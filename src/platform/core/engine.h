@@ -30,9 +30,15 @@
 #include "platform/core/delayed_calls.h"
 #include "platform/core/routine_scheduler.h"
 #include "platform/core/scene.h"
+#include "platform/core/speed_up.h"
 #include "platform/core/time.h"
 
 namespace Platform {
+
+// Where the engine walks a list that hooks may change (a parent's children,
+// the objects waiting to wake), it walks a copy: kept scratch space instead
+// of a fresh list.
+inline SpeedUp kScratchLists{"scratch-lists", "lists that hooks may change are copied to kept scratch space"};
 
 // A platform service hooked into the frame.
 class EngineModule {
@@ -154,6 +160,7 @@ class Engine {
   void EndOfFrame();
   void DestroyNow(GameObject* go);
   void DestroyNow(Component* c);
+  void DestroyChildren(GameObject* go);
 
   TimeState time_;
   RoutineScheduler routines_{time_};
@@ -178,6 +185,8 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> graveObjects_;
   std::vector<std::unique_ptr<Scene>> graveScenes_;  // unloaded this frame
   std::vector<GameObject*> deferred_;
+  std::vector<Component*> wakeScratch_;
+  std::vector<Transform*> childScratch_;
   int deferDepth_ = 0;
   uint64_t sequence_ = 0;
 

@@ -98,6 +98,27 @@ void GameObject::DisableComponent(Component* c) {
   Engine::Current().routines().StopAll(c);
 }
 
+// Calls f on each child as the children are now (a child's hooks may
+// change the list), until f says stop; the copy lives on a stack that the
+// children's own walks grow past this share and give back.
+template <class F>
+void GameObject::ForEachChild(F&& f) {
+  if (transform_.children().empty()) return;
+  if (!kScratchLists.on()) {
+    const std::vector<Transform*> kids = transform_.children();
+    for (Transform* k : kids)
+      if (!f(k->gameObject())) return;
+    return;
+  }
+  static std::vector<Transform*> scratch;
+  const size_t base = scratch.size();
+  scratch.insert(scratch.end(), transform_.children().begin(), transform_.children().end());
+  const size_t end = scratch.size();
+  for (size_t i = base; i < end; ++i)
+    if (!f(scratch[i]->gameObject())) break;
+  scratch.resize(base);
+}
+
 void GameObject::Activate() {
   Engine& engine = Engine::Current();
   if (engine.deferDepth() > 0) {
@@ -105,12 +126,11 @@ void GameObject::Activate() {
   } else {
     for (size_t i = 0; i < components_.size() && activeInHierarchy(); ++i) ActivateComponent(components_[i].get());
   }
-  const std::vector<Transform*> kids = transform_.children();
-  for (Transform* k : kids) {
-    if (!activeInHierarchy()) return;
-    GameObject* child = k->gameObject();
+  ForEachChild([this](GameObject* child) {
+    if (!activeInHierarchy()) return false;
     if (child->IsAlive() && child->activeSelf_) child->Activate();
-  }
+    return true;
+  });
 }
 
 void GameObject::Deactivate() {
@@ -118,11 +138,10 @@ void GameObject::Deactivate() {
     Component* c = components_[i].get();
     if (c->IsAlive()) DisableComponent(c);
   }
-  const std::vector<Transform*> kids = transform_.children();
-  for (Transform* k : kids) {
-    GameObject* child = k->gameObject();
+  ForEachChild([](GameObject* child) {
     if (child->IsAlive() && child->activeSelf_) child->Deactivate();
-  }
+    return true;
+  });
 }
 
 std::unique_ptr<Component> GameObject::Detach(Component* c) {

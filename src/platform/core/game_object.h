@@ -106,6 +106,8 @@ class GameObject : public Object {
   friend class Scene;
   friend class Engine;
   void Attach(std::unique_ptr<Component> c, std::type_index type, uint8_t frameHooks);
+  template <class F>
+  void ForEachChild(F&& f);
   void Activate();    // activeInHierarchy became true: this object and below
   void Deactivate();  // became false
   void DisableComponent(Component* c);

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/lifecycle_probe.h"
+#include "platform/core/scene.h"
+
+namespace Platform {
+namespace {
+
+using Testing::Log;
+using Testing::Probe;
+
+// A probe with play state of its own, which the template's reset puts back.
+struct Counter : Probe {
+  using Probe::Probe;
+  int hits = 0;
+};
+
+// Copies of a template with a reset are kept when destroyed and taken again.
+class KeptCopiesTest : public ::testing::Test {
+ protected:
+  Template Kept(std::string label = "root") {
+    return {"kept",
+            [this, label](GameObject& root) {
+              root.AddComponent<Counter>(&log, label);
+              GameObject* child = CreateGameObject("child", root.transform());
+              child->transform()->SetLocalPosition({1, 2, 3});
+              child->transform()->SetLocalEulerAngles({0, 0, 35});
+              child->AddComponent<Probe>(&log, "child")->SetEnabled(false);
+              GameObject* hidden = CreateGameObject("hidden", root.transform());
+              hidden->AddComponent<Probe>(&log, "hidden");
+              hidden->SetActive(false);
+            },
+            [this](GameObject& root) {
+              root.GetComponent<Counter>()->hits = 0;
+              ++resets;
+            }};
+  }
+  Scene& scene() { return *engine.activeScene(); }
+  GameObject* Child(GameObject* root, size_t i) { return root->transform()->GetChild(i)->gameObject(); }
+  void Retire(GameObject* root) {
+    Destroy(root);
+    engine.Tick(0.02f);
+  }
+
+  Log log;
+  int resets = 0;
+  Engine engine;
+};
+
+TEST_F(KeptCopiesTest, ADestroyedCopyComesBackAsBuiltAndWakesAsANewOne) {
+  const Template t = Kept();
+  GameObject* first = scene().Instantiate(t);
+  engine.Tick(0.02f);
+  const Log fresh = log;
+  const uint64_t oldId = first->GetInstanceID();
+  Ref<Counter> oldHandle = first->GetComponent<Counter>();
+  first->GetComponent<Counter>()->hits = 7;
+  first->AddComponent<Probe>(&log, "added");
+  GameObject* child = Child(first, 0);
+  child->transform()->SetLocalPosition({9, 9, 9});
+  child->transform()->SetLocalEulerAngles({10, 20, 30});
+  child->SetLayer(4);
+  Child(first, 1)->SetActive(true);
+  oldHandle = nullptr;  // only the copy itself may hold its objects to come back
+  log.clear();
+  Retire(first);
+  EXPECT_EQ(scene().keptWaiting(), 1u);
+  EXPECT_EQ(scene().objects().size(), 0u);
+  EXPECT_NE(std::find(log.begin(), log.end(), "root.OnDestroy"), log.end());  // destroyed as any other
+
+  log.clear();
+  GameObject* again = scene().Instantiate(t);
+  engine.Tick(0.02f);
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(log, fresh);  // the same steps in the same order as the first build
+  EXPECT_GT(again->GetInstanceID(), oldId);
+  EXPECT_EQ(again->components().size(), 1u);  // what was added in play went with it
+  EXPECT_EQ(again->GetComponent<Counter>()->hits, 0);
+  GameObject* child2 = Child(again, 0);
+  EXPECT_EQ(child2->layer(), 0);
+  EXPECT_FALSE(child2->GetComponent<Probe>()->enabled());
+  EXPECT_FALSE(Child(again, 1)->activeSelf());
+  EXPECT_EQ(child2->transform()->localPosition(), Vector3(1, 2, 3));
+  Transform reference(nullptr);
+  reference.SetLocalEulerAngles({0, 0, 35});
+  EXPECT_EQ(child2->transform()->localRotation(), reference.localRotation());
+  EXPECT_EQ(scene().objects().size(), 3u);
+  EXPECT_EQ(scene().keptWaiting(), 0u);
+}
+
+TEST_F(KeptCopiesTest, AHandleFromOutsideKeepsTheCopyWaiting) {
+  const Template t = Kept();
+  GameObject* first = scene().Instantiate(t);
+  Ref<GameObject> outside = Child(first, 0);
+  Retire(first);
+  EXPECT_FALSE(outside);  // reads null as for any destroyed object
+  GameObject* second = scene().Instantiate(t);
+  EXPECT_NE(second, first);
+  EXPECT_FALSE(outside);  // and stays null: that copy did not come back
+  EXPECT_EQ(resets, 0);
+  outside = nullptr;
+  EXPECT_EQ(scene().Instantiate(t), first);
+}
+
+TEST_F(KeptCopiesTest, ACopyThatLostAComponentIsFreedNotKept) {
+  const Template t = Kept();
+  GameObject* first = scene().Instantiate(t);
+  engine.DestroyImmediate(Child(first, 1)->GetComponent<Probe>());
+  Retire(first);
+  EXPECT_EQ(scene().keptWaiting(), 0u);
+  EXPECT_NE(scene().Instantiate(t), first);
+}
+
+TEST_F(KeptCopiesTest, AReusedCopyUpdatesInTheOrderOfANewOne) {
+  GameObject* a = scene().Instantiate(Kept("a"));
+  scene().Instantiate(Kept("b"));
+  Retire(a);
+  ASSERT_EQ(scene().Instantiate(Kept("c")), a);  // the kept copy, still labelled "a"
+  engine.Tick(0.02f);
+  log.clear();
+  engine.Tick(0.02f);
+  // b was made before the copy came back: it runs first, as before a new one.
+  EXPECT_EQ(log, (Log{"b.Update", "a.Update", "b.LateUpdate", "a.LateUpdate"}));
+}
+
+}  // namespace
+}  // namespace Platform
