@@ -77,8 +77,12 @@ bool SeriesRecorder::Open(const std::filesystem::path& file, double everySeconds
   return true;
 }
 
-void SeriesRecorder::AfterFrame(GameSession&, uint64_t frame) {
+// The recorder counts the frames itself: a player who closes the game and
+// comes back (the casual bot) starts the engine's count again, while the
+// series runs on over all of the player's play.
+void SeriesRecorder::AfterFrame(GameSession&, uint64_t) {
   if (!open_) return;
+  const uint64_t frame = ++played_;
   CheckMilestones(frame);
   if (frame % framesPerSample_ == 0) Sample(frame);
 }
@@ -135,8 +139,9 @@ ordered_json SeriesRecorder::ReadAnalytics() const {
   return {{"upgrades", std::move(upgrades)}, {"offers", std::move(offers)}};
 }
 
-bool SeriesRecorder::Finish(GameSession&, uint64_t frame, std::string& error) {
+bool SeriesRecorder::Finish(GameSession&, uint64_t, std::string& error) {
   if (!open_) return true;
+  const uint64_t frame = played_;
   CheckMilestones(frame);
   Sample(frame);
   ordered_json read = ReadAnalytics();

@@ -44,7 +44,8 @@ class SeriesRecorder {
             const std::filesystem::path& dataDir, std::string& error);
   bool open() const { return open_; }
   void AfterFrame(GameSession& session, uint64_t frame);
-  // The last sample, the analytics read back, the file written.
+  // The last sample, the analytics read back, the file written. Times are
+  // seconds of play, over all the sessions of the run (absences left out).
   bool Finish(GameSession& session, uint64_t frame, std::string& error);
 
  private:
@@ -59,6 +60,7 @@ class SeriesRecorder {
   uintmax_t analyticsStart_ = 0;  // bytes of analytics.jsonl from earlier runs
   uint64_t framesPerSample_ = 60;
   int fps_ = 60;
+  uint64_t played_ = 0;  // frames of play over every session of the run
   uint64_t lastSampled_ = UINT64_MAX;
   std::array<double, Game::Scripts::Play::kIncomeSources.size()> earned_{};
   bool sceneSeen_ = false;  // the grid and its slots were found once

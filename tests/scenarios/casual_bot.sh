@@ -9,7 +9,7 @@ source "$(dirname "$0")/common.bash"
 HOURS=9.2
 casual() {  # DIR
   "$SLICEMINT" sim --data "$WORK/$1" --bot casual --hours $HOURS --seed 13 --now 2026-12-20T08:00:00Z \
-    --dump "$WORK/$1.json" || fail "casual bot in $1"
+    --dump "$WORK/$1.json" --series "$WORK/$1.series.json" --series-every 10 || fail "casual bot in $1"
 }
 casual long
 if [ -z "${SLICEMINT_SANITIZED:-}" ]; then  # under the sanitizers one run is all there is time for
@@ -38,6 +38,11 @@ if "offer_claimed_event" not in kinds or "offer_declined_event" not in kinds:
 snap = json.load(open(f"{d}/../long.json"))
 if snap["surprises"]["offline"]["hours"] < 3:
     problems.append(f"the last session came after {snap['surprises']['offline']['hours']} h away")
+# The balance report's series runs on over every session of the player.
+series = json.load(open(f"{d}/../long.series.json"))
+times = [s["t"] for s in series["samples"]]
+if times != sorted(set(times)) or times[-1] < 140:
+    problems.append(f"the series covers {times[-1]} s of play in {len(times)} samples, not both sessions")
 if problems:
     sys.exit("FAIL: " + "\n      ".join(problems))
 PY
