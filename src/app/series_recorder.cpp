@@ -80,8 +80,11 @@ bool SeriesRecorder::Open(const std::filesystem::path& file, double everySeconds
 // The recorder counts the frames itself: a player who closes the game and
 // comes back (the casual bot) starts the engine's count again, while the
 // series runs on over all of the player's play.
-void SeriesRecorder::AfterFrame(GameSession&, uint64_t) {
+void SeriesRecorder::AfterFrame(GameSession&, uint64_t sessionFrame) {
   if (!open_) return;
+  // A new session: its analytics times count from its own start.
+  if (sessionFrame < lastSessionFrame_) sessionStarts_.push_back(Seconds(played_ + 1 - sessionFrame));
+  lastSessionFrame_ = sessionFrame;
   const uint64_t frame = ++played_;
   CheckMilestones(frame);
   if (frame % framesPerSample_ == 0) Sample(frame);
@@ -122,11 +125,18 @@ ordered_json SeriesRecorder::ReadAnalytics() const {
   ordered_json upgrades = ordered_json::array(), offers = ordered_json::array();
   std::ifstream in(analytics_);
   in.seekg(static_cast<std::streamoff>(analyticsStart_));
+  // Each session's lines count from its own start, so a time that goes
+  // back is the next session's: it moves on by where that one began.
+  size_t session = 0;
+  double last = 0;
   for (std::string text; std::getline(in, text);) {
     const ordered_json line = ordered_json::parse(text, nullptr, false);
     if (!line.is_object() || line.value("service", "") != "main") continue;
     const std::string event = line.value("event", "");
-    const double t = line.value("t", 0.0);
+    const double own = line.value("t", 0.0);
+    if (own < last && session + 1 < sessionStarts_.size()) ++session;
+    last = own;
+    const double t = Millis(own + sessionStarts_[session]);
     const auto [key, value] = FirstParam(line);
     if (event == "incremental_button") {
       upgrades.push_back({{"t", t}, {"upgrade", UpgradeName(key)}, {"with", value}});

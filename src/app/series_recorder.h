@@ -61,6 +61,8 @@ class SeriesRecorder {
   uint64_t framesPerSample_ = 60;
   int fps_ = 60;
   uint64_t played_ = 0;  // frames of play over every session of the run
+  uint64_t lastSessionFrame_ = 0;
+  std::vector<double> sessionStarts_{0.0};  // seconds of play when each began
   uint64_t lastSampled_ = UINT64_MAX;
   std::array<double, Game::Scripts::Play::kIncomeSources.size()> earned_{};
   bool sceneSeen_ = false;  // the grid and its slots were found once

@@ -43,6 +43,9 @@ series = json.load(open(f"{d}/../long.series.json"))
 times = [s["t"] for s in series["samples"]]
 if times != sorted(set(times)) or times[-1] < 140:
     problems.append(f"the series covers {times[-1]} s of play in {len(times)} samples, not both sessions")
+events = [e["t"] for e in series["upgrades"] + series["offers"]]
+if not events or max(events) > times[-1] or sorted(series["offers"], key=lambda e: e["t"]) != series["offers"]:
+    problems.append(f"upgrade and offer times not on the series' clock of play: {events}")
 if problems:
     sys.exit("FAIL: " + "\n      ".join(problems))
 PY
