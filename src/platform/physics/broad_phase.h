@@ -3,8 +3,10 @@
 // into those that move with a body and those that do not; only pairs with at
 // least one moving collider can raise messages, so still-still pairs are
 // never visited. Still colliders sit in a grid that is rebuilt only when one
-// of them moved; moving colliders get fresh grids every step and look up
-// all of them. Moving colliders of a crowd that never pairs within itself
+// of them moved; or, when the caller names the ones that moved and joined,
+// those are left out of the grid and tested one by one until they are too
+// many (coins resting in a pipe stay put while a few slide). Moving
+// colliders get fresh grids every step and look up all of them. Moving colliders of a crowd that never pairs within itself
 // (a layer that ignores itself) get a grid of their own and never look
 // into it: a pile of such colliders in one place costs nothing. The pairs
 // come out in no particular order. Buffers are kept, so a steady step
@@ -24,8 +26,13 @@ struct SlotPair {
 
 class BroadPhase {
  public:
-  // Replaces the members.
-  void Reset(const std::vector<int>& movingSlots, const std::vector<int>& stillSlots);
+  // Replaces the members. keepStillGrid: the still colliders that joined
+  // or moved since the last step are named by StillMoved, so the grid of
+  // those that did not stays good.
+  void Reset(const std::vector<int>& movingSlots, const std::vector<int>& stillSlots, bool keepStillGrid = false);
+  // Still colliders whose bounds changed since the last FindPairs (new ones
+  // included), for a FindPairs told that no still collider moved.
+  void StillMoved(const std::vector<int>& slots);
   // Pairs of slots whose bounds overlap. boundsBySlot is indexed by slot;
   // stillMoved says whether any still collider's bounds changed.
   void FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMoved, std::vector<SlotPair>& out) {
@@ -62,8 +69,19 @@ class BroadPhase {
   std::vector<uint8_t> bigMoving_;  // by moving index: left out of its crowd's grid
   std::vector<Crowd> crowds_;      // crowds_[0] is the crowd of everyone
   size_t crowdCount_ = 0;
-  std::vector<GridItem> still_;
+  void KeepStillGrid(const std::vector<Bounds>& boundsBySlot);
+  void Loosen(int slot);
+  bool InGrid(int slot) const { return fresh_[static_cast<size_t>(slot)] != 0; }
+
+  std::vector<GridItem> still_;  // as filed in stillGrid_
   UniformGrid stillGrid_;
+  std::vector<int> stillNow_;  // the still members
+  std::vector<int> loose_;     // still members tested one by one
+  // By slot: the grid holds the slot's bounds as they are; it is loose; it
+  // is a still member.
+  std::vector<uint8_t> fresh_, isLoose_, isStill_;
+  bool membersChanged_ = false;
+  const std::vector<Bounds>* bounds_ = nullptr;  // of the FindPairs under way
   std::vector<uint32_t> slotStart_;  // SortByKey's counts
   std::vector<SlotPair> sorted_;
   bool stillStale_ = true;
@@ -80,13 +98,15 @@ void BroadPhase::PairMoving(size_t index, std::vector<SlotPair>& out, Keep& keep
   const bool big = bigMoving_[index] != 0;
   if (big || !stillGrid_.Query(
                  m.bounds, [&](const GridItem& s) { out.push_back({m.slot, s.slot}); },
-                 [&](const GridItem& s) { return keep(m.slot, s.slot); })) {
+                 [&](const GridItem& s) { return InGrid(s.slot) && keep(m.slot, s.slot); })) {
     for (const GridItem& s : still_)
-      if (m.bounds.Intersects(s.bounds)) withStill(s);
+      if (m.bounds.Intersects(s.bounds) && InGrid(s.slot)) withStill(s);
   } else {
     for (int i : stillGrid_.big())
-      if (m.bounds.Intersects(still_[i].bounds)) withStill(still_[i]);
+      if (m.bounds.Intersects(still_[i].bounds) && InGrid(still_[i].slot)) withStill(still_[i]);
   }
+  for (int l : loose_)
+    if (m.bounds.Intersects((*bounds_)[l]) && keep(m.slot, l)) out.push_back({m.slot, l});
   const uint32_t own = crowdOf_[index];
   if (big) {
     for (size_t i = 0; i < moving_.size(); ++i) {
@@ -135,7 +155,9 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMo
     crowdOf_[i] = static_cast<uint32_t>(c);
   }
   Refresh(boundsBySlot, stillMoved);
+  bounds_ = &boundsBySlot;
   for (size_t i = 0; i < moving_.size(); ++i) PairMoving(i, out, keep);
+  bounds_ = nullptr;
 }
 
 }  // namespace Platform

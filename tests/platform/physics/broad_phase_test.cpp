@@ -125,3 +125,56 @@ TEST(PhysicsBroadPhase, InfiniteOrHugeBoundsStillPair) {
   bp.FindPairs(bounds, true, out);
   EXPECT_EQ(Canonical(out), (PairSet{{0, 1}}));
 }
+
+// The world names the still colliders that moved or joined; the grid of the
+// others is kept, and the pairs are exactly those of a fresh look, through
+// moves, leavers, newcomers and the rebuild once the loose ones are many.
+TEST(PhysicsBroadPhase, KeptStillGridFollowsNamedMoves) {
+  Lcg rng;
+  constexpr int kMoving = 30, kStill = 200;
+  std::vector<Bounds> bounds;
+  auto place = [&] {
+    const Vector3 center{rng.Next() * 15, rng.Next() * 2, rng.Next() * 15};
+    return Bounds::FromCenterExtents(center, Vector3(0.1f + rng.Next() * 0.5f));
+  };
+  for (int i = 0; i < kMoving + kStill; ++i) bounds.push_back(place());
+  std::vector<int> moving, still;
+  for (int i = 0; i < kMoving; ++i) moving.push_back(i);
+  for (int i = kMoving; i < kMoving + kStill; ++i) still.push_back(i);
+  BroadPhase bp;
+  bp.Reset(moving, still, true);
+  std::vector<SlotPair> out;
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<int> moved;
+    const int moves = round % 10 == 9 ? 60 : static_cast<int>(rng.Next() * 6);
+    for (int k = 0; k < moves; ++k) {
+      const int s = still[static_cast<size_t>(rng.Next() * static_cast<float>(still.size()))];
+      bounds[s] = place();
+      moved.push_back(s);
+    }
+    if (round % 4 == 3) {  // one leaves, another comes back elsewhere
+      const int gone = kMoving + static_cast<int>(rng.Next() * kStill);
+      std::erase(still, gone);
+      for (int s = kMoving; s < kMoving + kStill; ++s)
+        if (s != gone && std::find(still.begin(), still.end(), s) == still.end()) {
+          still.push_back(s);
+          bounds[s] = place();
+          moved.push_back(s);
+          break;
+        }
+      bp.Reset(moving, still, true);
+    }
+    for (int i = 0; i < kMoving; ++i) bounds[i].Translate({rng.Next() - 0.5f, 0, rng.Next() - 0.5f});
+    bp.StillMoved(moved);
+    bp.FindPairs(bounds, false, out);
+    PairSet expected;
+    for (int a = 0; a < kMoving; ++a) {
+      for (int b = a + 1; b < kMoving; ++b)
+        if (bounds[a].Intersects(bounds[b])) expected.insert({a, b});
+      for (int b : still)
+        if (bounds[a].Intersects(bounds[b])) expected.insert({a, b});
+    }
+    ASSERT_EQ(Canonical(out), expected);
+  }
+}
