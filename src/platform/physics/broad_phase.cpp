@@ -103,6 +103,7 @@ BroadPhase::Crowd& BroadPhase::CrowdFor(uint64_t key) {
   if (crowdCount_ == crowds_.size()) crowds_.emplace_back();
   Crowd& c = crowds_[crowdCount_++];
   c.key = key;
+  c.layers = 0;
   return c;
 }
 

@@ -20,6 +20,7 @@ SpeedUp kSolidCrowds{"solid-crowds",
 // Crowd keys past the layers' bits.
 SpeedUp kLooseStill{"loose-still",
                     "still colliders that moved are tested one by one instead of building the still grid again"};
+SpeedUp kLayerSkips{"layer-skips", "a moving collider does not look among colliders whose layers it ignores, every one"};
 SpeedUp kPairOrder{"pair-order", "the broad phase hands its pairs over in key order, so no pass sorts them again"};
 constexpr uint64_t kSolidKinematicCrowd = uint64_t{1} << 32;
 constexpr uint64_t kSolidDynamicCrowd = uint64_t{1} << 33;
@@ -226,6 +227,11 @@ void PhysicsWorld::OnFixedStep(float dt) {
         if ((p.ignores & p.layerBit) && kCrowds.on()) return p.layerBit;
         if (!p.trigger && kSolidCrowds.on()) return p.dynamic ? kSolidDynamicCrowd : kSolidKinematicCrowd;
         return 0;
+      },
+      [this](int s) {
+        if (!kLayerSkips.on()) return LayerBits{};
+        const Pairing& p = pairing_[s];
+        return LayerBits{p.layerBit ? uint64_t{p.layerBit} : uint64_t{1} << 32, p.ignores};
       });
   if (kPairOrder.on()) broadPhase_.SortByKey(slots_.size(), candidates_);
   ResolveRestingContacts();

@@ -178,3 +178,31 @@ TEST(PhysicsBroadPhase, KeptStillGridFollowsNamedMoves) {
     ASSERT_EQ(Canonical(out), expected);
   }
 }
+
+// Colliders of layers a moving one ignores, every one, are not looked at:
+// the pairs are those the filter alone keeps.
+TEST(PhysicsBroadPhase, IgnoredLayersAreNotLookedAmong) {
+  Lcg rng;
+  std::vector<Bounds> bounds;
+  std::vector<int> moving, still, layer;
+  for (int i = 0; i < 200; ++i) {
+    const Vector3 center{rng.Next() * 8, rng.Next(), rng.Next() * 8};
+    bounds.push_back(Bounds::FromCenterExtents(center, Vector3(0.2f + rng.Next() * 0.4f)));
+    (i < 60 ? moving : still).push_back(i);
+    layer.push_back(static_cast<int>(rng.Next() * 4));  // 3: outside the table
+  }
+  // Layer 0 ignores 1, layer 2 ignores 0 and 1 and itself.
+  const uint64_t ignoresOf[4] = {0b010, 0b001, 0b111, 0};
+  auto bits = [&](int s) {
+    return LayerBits{layer[s] == 3 ? uint64_t{1} << 32 : uint64_t{1} << layer[s], ignoresOf[layer[s]]};
+  };
+  auto keep = [&](int a, int b) { return !(bits(a).ignores & bits(b).own) && !(bits(b).ignores & bits(a).own); };
+  auto noCrowds = [](int) { return uint64_t{0}; };
+  BroadPhase bp;
+  bp.Reset(moving, still);
+  std::vector<SlotPair> looked, all;
+  bp.FindPairs(bounds, true, looked, keep, noCrowds, bits);
+  bp.FindPairs(bounds, false, all, keep, noCrowds, [](int) { return LayerBits{}; });
+  EXPECT_EQ(Canonical(looked), Canonical(all));
+  EXPECT_FALSE(all.empty());
+}
