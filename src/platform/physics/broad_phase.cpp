@@ -6,9 +6,9 @@ namespace Platform {
 
 namespace {
 constexpr size_t kFewLookers = 8;
-// Still colliders left out of the grid before it is built again: at least
-// this many, or an eighth of them.
-constexpr size_t kFewLoose = 16;
+// Loose still colliders are kept while the tests of them cost less than
+// this many a still collider.
+constexpr size_t kLooseTestsPerStill = 4;
 // Runs of one lower slot longer than this are sorted, shorter ones by insertion.
 constexpr size_t kShortRun = 16;
 
@@ -96,7 +96,11 @@ void BroadPhase::KeepStillGrid(const std::vector<Bounds>& boundsBySlot) {
       if (!fresh_[s]) Loosen(s);
     membersChanged_ = false;
   }
-  if (loose_.size() > std::max(kFewLoose, stillNow_.size() / 8)) stillStale_ = true;
+  // Each moving collider tests each loose one; a build is a few passes over
+  // the still ones.
+  size_t lookers = 0;
+  for (uint64_t ignores : movingIgnores_) lookers += (stillLayers_ & ~ignores) != 0;
+  if (loose_.size() * lookers > kLooseTestsPerStill * stillNow_.size()) stillStale_ = true;
 }
 
 BroadPhase::Crowd& BroadPhase::CrowdFor(uint64_t key) {
@@ -142,9 +146,13 @@ void BroadPhase::Refresh(const std::vector<Bounds>& boundsBySlot, bool stillMove
   bigMoving_.assign(moving_.size(), 0);
   for (size_t c = 0; c < crowdCount_; ++c) {
     Crowd& crowd = crowds_[c];
-    // Only the others look into a crowd: a pile of dropped coins that a
-    // knife and two rope pieces ask about needs no grid.
-    crowd.gridded = c == 0 || moving_.size() - crowd.items.size() > kFewLookers;
+    // Only the others look into a crowd, and only those that do not ignore
+    // its layers: a pile of dropped coins that two rope pieces ask about
+    // needs no grid.
+    size_t lookers = 0;
+    for (size_t i = 0; i < moving_.size() && lookers <= kFewLookers && c != 0; ++i)
+      lookers += crowdOf_[i] != c && (crowd.layers & ~movingIgnores_[i]) != 0;
+    crowd.gridded = c == 0 || lookers > kFewLookers;
     if (!crowd.gridded) continue;
     crowd.grid.Build(crowd.items);
     for (size_t k = 0; k < crowd.items.size(); ++k)
