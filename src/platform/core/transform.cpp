@@ -40,7 +40,7 @@ void Transform::MarkDirty() const {
   if (dirty_) return;  // children of a dirty transform are dirty already
   dirty_ = true;
   ++worldRevision_;
-  NotifyWatcher();
+  if (watcher_) watcher_->OnTransformMarked(watchTag_);
   for (Transform* c : children_) c->MarkDirty();
 }
 

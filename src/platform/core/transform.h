@@ -18,6 +18,7 @@ class GameObject;
 class TransformWatcher {
  public:
   virtual void OnTransformMarked(int tag) = 0;
+  virtual void OnWatchedObjectChanged(int tag) = 0;
 
  protected:
   ~TransformWatcher() = default;
@@ -57,8 +58,9 @@ class Transform {
   // read: equal counts before and after mean an equal matrix.
   uint64_t worldRevision() const { return worldRevision_; }
   // One watcher per transform, told (with its tag) each time the revision
-  // grows and by NotifyWatcher; null stops it. A watched transform that was
-  // read since it was last marked is marked, and told, on its next change.
+  // grows, and by NotifyWatcher of other changes; null stops it. A watched
+  // transform that was read since it was last marked is marked, and told,
+  // on its next change.
   void SetWatcher(TransformWatcher* w, int tag) {
     watcher_ = w;
     watchTag_ = tag;
@@ -66,7 +68,7 @@ class Transform {
   TransformWatcher* watcher() const { return watcher_; }
   int watchTag() const { return watchTag_; }
   void NotifyWatcher() const {
-    if (watcher_) watcher_->OnTransformMarked(watchTag_);
+    if (watcher_) watcher_->OnWatchedObjectChanged(watchTag_);
   }
 
   Vector3 forward() const { return rotation() * kForward; }

@@ -6,6 +6,9 @@ namespace Platform {
 
 namespace {
 constexpr size_t kFewLookers = 8;
+// Loose still colliders are kept while the tests of them cost less than
+// this many a still collider.
+constexpr size_t kLooseTestsPerStill = 4;
 // Runs of one lower slot longer than this are sorted, shorter ones by insertion.
 constexpr size_t kShortRun = 16;
 
@@ -45,27 +48,89 @@ void BroadPhase::SortByKey(size_t slotCount, std::vector<SlotPair>& pairs) {
   pairs.swap(sorted_);
 }
 
-void BroadPhase::Reset(const std::vector<int>& movingSlots, const std::vector<int>& stillSlots) {
+void BroadPhase::Reset(const std::vector<int>& movingSlots, const std::vector<int>& stillSlots, bool keepStillGrid) {
   moving_.clear();
-  still_.clear();
   for (int s : movingSlots) moving_.push_back({{}, s});
-  for (int s : stillSlots) still_.push_back({{}, s});
-  stillStale_ = true;
+  stillNow_ = stillSlots;
+  membersChanged_ = true;
+  if (!keepStillGrid) stillStale_ = true;
+}
+
+void BroadPhase::Loosen(int slot) {
+  const auto s = static_cast<size_t>(slot);
+  if (s >= fresh_.size()) {
+    fresh_.resize(s + 1, 0);
+    isLoose_.resize(s + 1, 0);
+    isStill_.resize(s + 1, 0);
+  }
+  fresh_[s] = 0;
+  if (isLoose_[s]) return;
+  isLoose_[s] = 1;
+  loose_.push_back(slot);
+}
+
+void BroadPhase::StillMoved(const std::vector<int>& slots) {
+  for (int s : slots) Loosen(s);
+}
+
+// The grid stays; members that left drop out of it, members new to it are
+// loose, and once the loose ones are many the grid is built afresh.
+void BroadPhase::KeepStillGrid(const std::vector<Bounds>& boundsBySlot) {
+  const size_t slots = boundsBySlot.size();
+  if (fresh_.size() < slots) {
+    fresh_.resize(slots, 0);
+    isLoose_.resize(slots, 0);
+    isStill_.resize(slots, 0);
+  }
+  if (membersChanged_) {
+    std::fill(isStill_.begin(), isStill_.end(), 0);
+    for (int s : stillNow_) isStill_[s] = 1;
+    for (const GridItem& g : still_)
+      if (!isStill_[g.slot]) fresh_[g.slot] = 0;
+    std::erase_if(loose_, [&](int s) {
+      if (isStill_[s]) return false;
+      isLoose_[s] = 0;
+      return true;
+    });
+    for (int s : stillNow_)
+      if (!fresh_[s]) Loosen(s);
+    membersChanged_ = false;
+  }
+  // Each moving collider tests each loose one; a build is a few passes over
+  // the still ones.
+  size_t lookers = 0;
+  for (uint64_t ignores : movingIgnores_) lookers += (stillLayers_ & ~ignores) != 0;
+  if (loose_.size() * lookers > kLooseTestsPerStill * stillNow_.size()) stillStale_ = true;
 }
 
 BroadPhase::Crowd& BroadPhase::CrowdFor(uint64_t key) {
   if (crowdCount_ == crowds_.size()) crowds_.emplace_back();
   Crowd& c = crowds_[crowdCount_++];
   c.key = key;
+  c.layers = 0;
   return c;
 }
 
 // crowdOf_ is filled; each crowd's grid is built from its members.
 void BroadPhase::Refresh(const std::vector<Bounds>& boundsBySlot, bool stillMoved) {
+  if (!stillMoved && !stillStale_) KeepStillGrid(boundsBySlot);
   if (stillMoved || stillStale_) {
-    for (GridItem& s : still_) s.bounds = boundsBySlot[s.slot];
+    if (fresh_.size() < boundsBySlot.size()) {
+      fresh_.resize(boundsBySlot.size(), 0);
+      isLoose_.resize(boundsBySlot.size(), 0);
+      isStill_.resize(boundsBySlot.size(), 0);
+    }
+    for (const GridItem& g : still_) fresh_[g.slot] = 0;
+    for (int s : loose_) isLoose_[s] = 0;
+    loose_.clear();
+    still_.clear();
+    for (int s : stillNow_) {
+      still_.push_back({boundsBySlot[s], s});
+      fresh_[s] = 1;
+    }
     stillGrid_.Build(still_);
     stillStale_ = false;
+    membersChanged_ = false;
   }
   for (size_t c = 0; c < crowdCount_; ++c) {
     crowds_[c].items.clear();
@@ -81,9 +146,13 @@ void BroadPhase::Refresh(const std::vector<Bounds>& boundsBySlot, bool stillMove
   bigMoving_.assign(moving_.size(), 0);
   for (size_t c = 0; c < crowdCount_; ++c) {
     Crowd& crowd = crowds_[c];
-    // Only the others look into a crowd: a pile of dropped coins that a
-    // knife and two rope pieces ask about needs no grid.
-    crowd.gridded = c == 0 || moving_.size() - crowd.items.size() > kFewLookers;
+    // Only the others look into a crowd, and only those that do not ignore
+    // its layers: a pile of dropped coins that two rope pieces ask about
+    // needs no grid.
+    size_t lookers = 0;
+    for (size_t i = 0; i < moving_.size() && lookers <= kFewLookers && c != 0; ++i)
+      lookers += crowdOf_[i] != c && (crowd.layers & ~movingIgnores_[i]) != 0;
+    crowd.gridded = c == 0 || lookers > kFewLookers;
     if (!crowd.gridded) continue;
     crowd.grid.Build(crowd.items);
     for (size_t k = 0; k < crowd.items.size(); ++k)

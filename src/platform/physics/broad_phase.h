@@ -3,8 +3,10 @@
 // into those that move with a body and those that do not; only pairs with at
 // least one moving collider can raise messages, so still-still pairs are
 // never visited. Still colliders sit in a grid that is rebuilt only when one
-// of them moved; moving colliders get fresh grids every step and look up
-// all of them. Moving colliders of a crowd that never pairs within itself
+// of them moved; or, when the caller names the ones that moved and joined,
+// those are left out of the grid and tested one by one until they are too
+// many (coins resting in a pipe stay put while a few slide). Moving
+// colliders get fresh grids every step and look up all of them. Moving colliders of a crowd that never pairs within itself
 // (a layer that ignores itself) get a grid of their own and never look
 // into it: a pile of such colliders in one place costs nothing. The pairs
 // come out in no particular order. Buffers are kept, so a steady step
@@ -22,10 +24,24 @@ struct SlotPair {
   int b;
 };
 
+// The layers of a collider as the broad phase sees them: its own (a bit,
+// bit 32 for a layer outside the table, which nothing ignores) and those it
+// ignores. A moving collider does not look among colliders whose layers it
+// ignores, every one.
+struct LayerBits {
+  uint64_t own = 1;
+  uint64_t ignores = 0;
+};
+
 class BroadPhase {
  public:
-  // Replaces the members.
-  void Reset(const std::vector<int>& movingSlots, const std::vector<int>& stillSlots);
+  // Replaces the members. keepStillGrid: the still colliders that joined
+  // or moved since the last step are named by StillMoved, so the grid of
+  // those that did not stays good.
+  void Reset(const std::vector<int>& movingSlots, const std::vector<int>& stillSlots, bool keepStillGrid = false);
+  // Still colliders whose bounds changed since the last FindPairs (new ones
+  // included), for a FindPairs told that no still collider moved.
+  void StillMoved(const std::vector<int>& slots);
   // Pairs of slots whose bounds overlap. boundsBySlot is indexed by slot;
   // stillMoved says whether any still collider's bounds changed.
   void FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMoved, std::vector<SlotPair>& out) {
@@ -39,7 +55,14 @@ class BroadPhase {
   void FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMoved, std::vector<SlotPair>& out, Keep&& keep);
   template <class Keep, class Crowd>
   void FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMoved, std::vector<SlotPair>& out, Keep&& keep,
-                 Crowd&& crowd);
+                 Crowd&& crowd) {
+    FindPairs(boundsBySlot, stillMoved, out, keep, crowd, [](int) { return LayerBits{}; });
+  }
+  // layers(slot) gives a LayerBits; keep must refuse every pair of a
+  // moving collider with one of the layers it ignores.
+  template <class Keep, class Crowd, class Layers>
+  void FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMoved, std::vector<SlotPair>& out, Keep&& keep,
+                 Crowd&& crowd, Layers&& layers);
   // Puts pairs in the order of their lower slot, then their higher, in time
   // linear in the pairs and slots (slots below slotCount).
   void SortByKey(size_t slotCount, std::vector<SlotPair>& pairs);
@@ -47,6 +70,7 @@ class BroadPhase {
  private:
   struct Crowd {
     uint64_t key = 0;
+    uint64_t layers = 0;  // of its members
     std::vector<GridItem> items;
     std::vector<uint32_t> movingIndex;  // of each item in moving_
     UniformGrid grid;
@@ -59,11 +83,24 @@ class BroadPhase {
 
   std::vector<GridItem> moving_;
   std::vector<uint32_t> crowdOf_;  // by moving index: which of crowds_
+  std::vector<uint64_t> movingIgnores_;  // by moving index
+  uint64_t stillLayers_ = 0;
   std::vector<uint8_t> bigMoving_;  // by moving index: left out of its crowd's grid
   std::vector<Crowd> crowds_;      // crowds_[0] is the crowd of everyone
   size_t crowdCount_ = 0;
-  std::vector<GridItem> still_;
+  void KeepStillGrid(const std::vector<Bounds>& boundsBySlot);
+  void Loosen(int slot);
+  bool InGrid(int slot) const { return fresh_[static_cast<size_t>(slot)] != 0; }
+
+  std::vector<GridItem> still_;  // as filed in stillGrid_
   UniformGrid stillGrid_;
+  std::vector<int> stillNow_;  // the still members
+  std::vector<int> loose_;     // still members tested one by one
+  // By slot: the grid holds the slot's bounds as they are; it is loose; it
+  // is a still member.
+  std::vector<uint8_t> fresh_, isLoose_, isStill_;
+  bool membersChanged_ = false;
+  const std::vector<Bounds>* bounds_ = nullptr;  // of the FindPairs under way
   std::vector<uint32_t> slotStart_;  // SortByKey's counts
   std::vector<SlotPair> sorted_;
   bool stillStale_ = true;
@@ -78,15 +115,21 @@ void BroadPhase::PairMoving(size_t index, std::vector<SlotPair>& out, Keep& keep
     if (keep(m.slot, s.slot)) out.push_back({m.slot, s.slot});
   };
   const bool big = bigMoving_[index] != 0;
-  if (big || !stillGrid_.Query(
+  const uint64_t ignores = movingIgnores_[index];
+  if (!(stillLayers_ & ~ignores)) {
+    // No still collider it could pair with.
+  } else if (big || !stillGrid_.Query(
                  m.bounds, [&](const GridItem& s) { out.push_back({m.slot, s.slot}); },
-                 [&](const GridItem& s) { return keep(m.slot, s.slot); })) {
+                 [&](const GridItem& s) { return InGrid(s.slot) && keep(m.slot, s.slot); })) {
     for (const GridItem& s : still_)
-      if (m.bounds.Intersects(s.bounds)) withStill(s);
+      if (m.bounds.Intersects(s.bounds) && InGrid(s.slot)) withStill(s);
   } else {
     for (int i : stillGrid_.big())
-      if (m.bounds.Intersects(still_[i].bounds)) withStill(still_[i]);
+      if (m.bounds.Intersects(still_[i].bounds) && InGrid(still_[i].slot)) withStill(still_[i]);
   }
+  if (stillLayers_ & ~ignores)
+    for (int l : loose_)
+      if (m.bounds.Intersects((*bounds_)[l]) && keep(m.slot, l)) out.push_back({m.slot, l});
   const uint32_t own = crowdOf_[index];
   if (big) {
     for (size_t i = 0; i < moving_.size(); ++i) {
@@ -99,6 +142,7 @@ void BroadPhase::PairMoving(size_t index, std::vector<SlotPair>& out, Keep& keep
   for (size_t c = 0; c < crowdCount_; ++c) {
     if (own != 0 && c == own) continue;  // a crowd never pairs within itself
     const Crowd& crowd = crowds_[c];
+    if (!(crowd.layers & ~ignores)) continue;
     auto wanted = [&](const GridItem& o) { return o.slot > m.slot && keep(m.slot, o.slot); };
     if (crowd.gridded &&
         crowd.grid.Query(m.bounds, [&](const GridItem& o) { out.push_back({m.slot, o.slot}); }, wanted))
@@ -119,12 +163,14 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMo
   FindPairs(boundsBySlot, stillMoved, out, keep, [](int) { return uint64_t{0}; });
 }
 
-template <class Keep, class CrowdKey>
+template <class Keep, class CrowdKey, class Layers>
 void BroadPhase::FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMoved, std::vector<SlotPair>& out,
-                           Keep&& keep, CrowdKey&& crowd) {
+                           Keep&& keep, CrowdKey&& crowd, Layers&& layers) {
   out.clear();
   if (crowdCount_ == 0) CrowdFor(0);
   crowdOf_.resize(moving_.size());
+  movingIgnores_.resize(moving_.size());
+  for (size_t c = 0; c < crowdCount_; ++c) crowds_[c].layers = 0;
   for (size_t i = 0; i < moving_.size(); ++i) {
     const uint64_t key = crowd(moving_[i].slot);
     size_t c = 0;
@@ -133,9 +179,16 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMo
       if (c == crowdCount_) CrowdFor(key);
     }
     crowdOf_[i] = static_cast<uint32_t>(c);
+    const LayerBits bits = layers(moving_[i].slot);
+    movingIgnores_[i] = bits.ignores;
+    crowds_[c].layers |= bits.own;
   }
+  stillLayers_ = 0;
+  for (int s : stillNow_) stillLayers_ |= layers(s).own;
   Refresh(boundsBySlot, stillMoved);
+  bounds_ = &boundsBySlot;
   for (size_t i = 0; i < moving_.size(); ++i) PairMoving(i, out, keep);
+  bounds_ = nullptr;
 }
 
 }  // namespace Platform

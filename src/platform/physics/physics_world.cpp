@@ -18,6 +18,9 @@ SpeedUp kCrowds{"crowds", "moving colliders of a layer that ignores itself are n
 SpeedUp kSolidCrowds{"solid-crowds",
                      "moving solid colliders never tested against others of their kind (kinematic or dynamic)"};
 // Crowd keys past the layers' bits.
+SpeedUp kLooseStill{"loose-still",
+                    "still colliders that moved are tested one by one instead of building the still grid again"};
+SpeedUp kLayerSkips{"layer-skips", "a moving collider does not look among colliders whose layers it ignores, every one"};
 SpeedUp kPairOrder{"pair-order", "the broad phase hands its pairs over in key order, so no pass sorts them again"};
 constexpr uint64_t kSolidKinematicCrowd = uint64_t{1} << 32;
 constexpr uint64_t kSolidDynamicCrowd = uint64_t{1} << 33;
@@ -94,6 +97,7 @@ void PhysicsWorld::Register(Collider* c) {
   s = Slot{};
   s.queued = queued;
   s.collider = c;
+  s.transform = c->transform();
   c->slot_ = slot;
   c->world_ = this;
   c->body_ = FindBody(c);
@@ -115,14 +119,23 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-void PhysicsWorld::Touch(int slot) {
+void PhysicsWorld::Queue(int slot) {
   Slot& s = slots_[slot];
   if (s.queued) return;
   s.queued = true;
   marked_.push_back(slot);
 }
 
+void PhysicsWorld::Touch(int slot) {
+  slots_[slot].otherChange = true;
+  Queue(slot);
+}
+
 void PhysicsWorld::OnTransformMarked(int firstSlot) {
+  for (int s = firstSlot; s >= 0; s = slots_[s].nextOnTransform) Queue(s);
+}
+
+void PhysicsWorld::OnWatchedObjectChanged(int firstSlot) {
   for (int s = firstSlot; s >= 0; s = slots_[s].nextOnTransform) Touch(s);
 }
 
@@ -203,8 +216,9 @@ void PhysicsWorld::OnFixedStep(float dt) {
   IntegrateBodies(dt);
   const bool stillMoved = PlaceShapes();
   if (membershipDirty_) RebuildBroadPhase();
+  if (kLooseStill.on()) broadPhase_.StillMoved(movedStill_);
   broadPhase_.FindPairs(
-      slotBounds_, stillMoved, candidates_, [this](int a, int b) { return MayTouch(pairing_[a], pairing_[b]); },
+      slotBounds_, stillMoved && !kLooseStill.on(), candidates_, [this](int a, int b) { return MayTouch(pairing_[a], pairing_[b]); },
       [this](int s) -> uint64_t {
         // A layer that ignores itself is a crowd that never pairs within;
         // so are solid colliders of one kind: only a trigger, or a dynamic
@@ -213,6 +227,11 @@ void PhysicsWorld::OnFixedStep(float dt) {
         if ((p.ignores & p.layerBit) && kCrowds.on()) return p.layerBit;
         if (!p.trigger && kSolidCrowds.on()) return p.dynamic ? kSolidDynamicCrowd : kSolidKinematicCrowd;
         return 0;
+      },
+      [this](int s) {
+        if (!kLayerSkips.on()) return LayerBits{};
+        const Pairing& p = pairing_[s];
+        return LayerBits{p.layerBit ? uint64_t{p.layerBit} : uint64_t{1} << 32, p.ignores};
       });
   if (kPairOrder.on()) broadPhase_.SortByKey(slots_.size(), candidates_);
   ResolveRestingContacts();
@@ -241,10 +260,13 @@ PhysicsWorld::Motion PhysicsWorld::MotionOf(const Rigidbody* body) {
 // at here, bodies are few). The others keep their shapes and pairings.
 bool PhysicsWorld::PlaceShapes() {
   bool stillMoved = false;
+  movedStill_.clear();
   if (kMovedList.on()) {
+    // A slot told of a change is looked at in full anyway (and its body
+    // may be gone).
     for (int i : movingSlots_) {
       const Slot& s = slots_[i];
-      if (s.collider && s.body && MotionOf(s.body) != s.motion) Touch(i);
+      if (s.collider && s.body && !(s.queued && s.otherChange) && MotionOf(s.body) != s.motion) Touch(i);
     }
     for (size_t k = 0; k < marked_.size(); ++k) {
       const int i = marked_[k];
@@ -269,22 +291,39 @@ bool PhysicsWorld::PlaceShapes() {
 bool PhysicsWorld::PlaceShape(int i) {
   Slot& s = slots_[i];
   const Collider* c = s.collider;
-  const Transform* t = c->transform();
-  bool stillMoved = false;
-  // A transform not marked since the last look has the matrix it had then.
-  if (!s.placed || c->shapeRevision() != s.placedRevision || t->worldRevision() != s.placedWorldRevision ||
-      !kRevisions.on()) {
+  const Transform* t = s.transform;
+  // Only its transform was marked: shape, trigger, layer and body are as
+  // they were, or they would have said so.
+  const bool onlyMoved = s.placed && !s.otherChange && kMovedList.on();
+  s.otherChange = false;
+  bool reshape = false;
+  if (onlyMoved) {
+    // A transform not marked since the last look has the matrix it had then.
+    if (t->worldRevision() == s.placedWorldRevision && kRevisions.on()) return false;
     const Matrix4& m = t->localToWorldMatrix();
     s.placedWorldRevision = t->worldRevision();
-    if (!s.placed || c->shapeRevision() != s.placedRevision || std::memcmp(&m, &s.placedBy, sizeof m) != 0) {
-      s.shape = c->ComputeWorldShape();
-      s.placedBy = m;
-      s.placedRevision = c->shapeRevision();
-      s.placed = true;
-      s.changedAt = step_;
-      if (!c->body_) stillMoved = true;
+    if (std::memcmp(&m, &s.placedBy, sizeof m) == 0) return false;
+    reshape = true;
+  } else if (!s.placed || c->shapeRevision() != s.placedRevision || t->worldRevision() != s.placedWorldRevision ||
+             !kRevisions.on()) {
+    const Matrix4& m = t->localToWorldMatrix();
+    s.placedWorldRevision = t->worldRevision();
+    reshape = !s.placed || c->shapeRevision() != s.placedRevision || std::memcmp(&m, &s.placedBy, sizeof m) != 0;
+  }
+  bool stillMoved = false;
+  if (reshape) {
+    s.shape = c->ComputeWorldShape();
+    s.placedBy = t->localToWorldMatrix();
+    s.placedRevision = c->shapeRevision();
+    s.placed = true;
+    s.changedAt = step_;
+    slotBounds_[i] = s.shape.bounds;
+    if (!c->body_) {
+      stillMoved = true;
+      movedStill_.push_back(i);
     }
   }
+  if (onlyMoved) return stillMoved;
   const int layer = c->layer();
   const bool trigger = c->isTrigger();
   Rigidbody* body = c->body_;
@@ -319,7 +358,7 @@ void PhysicsWorld::RebuildBroadPhase() {
   stillSlots_.clear();
   for (size_t i = 0; i < slots_.size(); ++i)
     if (slots_[i].collider) (slots_[i].body ? movingSlots_ : stillSlots_).push_back(static_cast<int>(i));
-  broadPhase_.Reset(movingSlots_, stillSlots_);
+  broadPhase_.Reset(movingSlots_, stillSlots_, kLooseStill.on());
   membershipDirty_ = false;
 }
 

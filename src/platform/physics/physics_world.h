@@ -86,16 +86,24 @@ class PhysicsWorld : public EngineModule, public TransformWatcher {
 
  private:
   void OnTransformMarked(int firstSlot) override;
+  void OnWatchedObjectChanged(int firstSlot) override;
+  void Queue(int slot);
   enum class Motion : uint8_t { Still, Kinematic, Dynamic };
+  // What a placing reads first comes first: a collider that was only moved
+  // is looked at through its transform alone.
   struct Slot {
     Collider* collider = nullptr;  // null while free
-    Rigidbody* body = nullptr;
-    WorldShape shape;
-    Matrix4 placedBy{0.0f};  // the transform the shape was placed with
-    uint32_t placedRevision = 0;
+    const Transform* transform = nullptr;
     uint64_t placedWorldRevision = 0;  // of the transform, when last compared
     bool placed = false;
     bool queued = false;  // in marked_, to be looked at by the next placing
+    // Something besides the transform changed since the last placing (or
+    // the slot is new): everything is looked at again.
+    bool otherChange = false;
+    Matrix4 placedBy{0.0f};  // the transform the shape was placed with
+    Rigidbody* body = nullptr;
+    uint32_t placedRevision = 0;
+    WorldShape shape;
     int nextOfBody = -1;  // next slot moving with the same body
     int nextOnTransform = -1;  // next slot whose collider sits on the same transform
     int layer = 0;
@@ -165,6 +173,7 @@ class PhysicsWorld : public EngineModule, public TransformWatcher {
   std::vector<SlotPair> resting_;  // dynamic first, then what it rests on
   std::vector<int> movingSlots_;  // as of the last rebuild of the broad phase
   std::vector<int> stillSlots_;
+  std::vector<int> movedStill_;  // still slots placed anew this step
   std::vector<Collider*> scratchColliders_;
   PairTracker triggers_;
   PairTracker contacts_;

@@ -125,3 +125,84 @@ TEST(PhysicsBroadPhase, InfiniteOrHugeBoundsStillPair) {
   bp.FindPairs(bounds, true, out);
   EXPECT_EQ(Canonical(out), (PairSet{{0, 1}}));
 }
+
+// The world names the still colliders that moved or joined; the grid of the
+// others is kept, and the pairs are exactly those of a fresh look, through
+// moves, leavers, newcomers and the rebuild once the loose ones are many.
+TEST(PhysicsBroadPhase, KeptStillGridFollowsNamedMoves) {
+  Lcg rng;
+  constexpr int kMoving = 30, kStill = 200;
+  std::vector<Bounds> bounds;
+  auto place = [&] {
+    const Vector3 center{rng.Next() * 15, rng.Next() * 2, rng.Next() * 15};
+    return Bounds::FromCenterExtents(center, Vector3(0.1f + rng.Next() * 0.5f));
+  };
+  for (int i = 0; i < kMoving + kStill; ++i) bounds.push_back(place());
+  std::vector<int> moving, still;
+  for (int i = 0; i < kMoving; ++i) moving.push_back(i);
+  for (int i = kMoving; i < kMoving + kStill; ++i) still.push_back(i);
+  BroadPhase bp;
+  bp.Reset(moving, still, true);
+  std::vector<SlotPair> out;
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<int> moved;
+    const int moves = round % 10 == 9 ? 60 : static_cast<int>(rng.Next() * 6);
+    for (int k = 0; k < moves; ++k) {
+      const int s = still[static_cast<size_t>(rng.Next() * static_cast<float>(still.size()))];
+      bounds[s] = place();
+      moved.push_back(s);
+    }
+    if (round % 4 == 3) {  // one leaves, another comes back elsewhere
+      const int gone = kMoving + static_cast<int>(rng.Next() * kStill);
+      std::erase(still, gone);
+      for (int s = kMoving; s < kMoving + kStill; ++s)
+        if (s != gone && std::find(still.begin(), still.end(), s) == still.end()) {
+          still.push_back(s);
+          bounds[s] = place();
+          moved.push_back(s);
+          break;
+        }
+      bp.Reset(moving, still, true);
+    }
+    for (int i = 0; i < kMoving; ++i) bounds[i].Translate({rng.Next() - 0.5f, 0, rng.Next() - 0.5f});
+    bp.StillMoved(moved);
+    bp.FindPairs(bounds, false, out);
+    PairSet expected;
+    for (int a = 0; a < kMoving; ++a) {
+      for (int b = a + 1; b < kMoving; ++b)
+        if (bounds[a].Intersects(bounds[b])) expected.insert({a, b});
+      for (int b : still)
+        if (bounds[a].Intersects(bounds[b])) expected.insert({a, b});
+    }
+    ASSERT_EQ(Canonical(out), expected);
+  }
+}
+
+// Colliders of layers a moving one ignores, every one, are not looked at:
+// the pairs are those the filter alone keeps.
+TEST(PhysicsBroadPhase, IgnoredLayersAreNotLookedAmong) {
+  Lcg rng;
+  std::vector<Bounds> bounds;
+  std::vector<int> moving, still, layer;
+  for (int i = 0; i < 200; ++i) {
+    const Vector3 center{rng.Next() * 8, rng.Next(), rng.Next() * 8};
+    bounds.push_back(Bounds::FromCenterExtents(center, Vector3(0.2f + rng.Next() * 0.4f)));
+    (i < 60 ? moving : still).push_back(i);
+    layer.push_back(static_cast<int>(rng.Next() * 4));  // 3: outside the table
+  }
+  // Layer 0 ignores 1, layer 2 ignores 0 and 1 and itself.
+  const uint64_t ignoresOf[4] = {0b010, 0b001, 0b111, 0};
+  auto bits = [&](int s) {
+    return LayerBits{layer[s] == 3 ? uint64_t{1} << 32 : uint64_t{1} << layer[s], ignoresOf[layer[s]]};
+  };
+  auto keep = [&](int a, int b) { return !(bits(a).ignores & bits(b).own) && !(bits(b).ignores & bits(a).own); };
+  auto noCrowds = [](int) { return uint64_t{0}; };
+  BroadPhase bp;
+  bp.Reset(moving, still);
+  std::vector<SlotPair> looked, all;
+  bp.FindPairs(bounds, true, looked, keep, noCrowds, bits);
+  bp.FindPairs(bounds, false, all, keep, noCrowds, [](int) { return LayerBits{}; });
+  EXPECT_EQ(Canonical(looked), Canonical(all));
+  EXPECT_FALSE(all.empty());
+}
