@@ -1,6 +1,7 @@
 #include "app/invariant_check.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -83,6 +84,16 @@ void InvariantCheck::CheckAll(GameSession&) {
 void InvariantCheck::CheckMoney() {
   const auto* diamonds = Current().FindFirst<DiamondController>();
   if (!diamonds) return Broken("no money controller in the game scene");
+  // The totals are stored as ints and stop at the int limit (a greedy
+  // player gets there after some 17 hours): from then on they no longer
+  // add up to the money, so only the money's own sanity is left to check.
+  if (diamonds->TotalEarn() == INT_MAX || diamonds->TotalSpend() == INT_MAX) {
+    if (!totalsFull_) std::cerr << "slicemint sim: the money totals reached the int limit; money is no longer checked against them\n";
+    totalsFull_ = true;
+    if (!std::isfinite(diamonds->DiamondAmount()) || diamonds->DiamondAmount() < 0)
+      Broken("money " + Number(diamonds->DiamondAmount()) + " is not a sound amount");
+    return;
+  }
   const double money = diamonds->DiamondAmount();
   const double changes = static_cast<double>(diamonds->TotalEarn()) - diamonds->TotalSpend();
   // Money is a float: past 2^24 its steps are wider than one coin.

@@ -58,6 +58,7 @@ class InvariantCheck {
   size_t peakObjects_ = 0;
   std::optional<uint64_t> popUpSince_;  // frame the open pop-up opened
   bool popUpReported_ = false;
+  bool totalsFull_ = false;  // the totals stopped at the int limit
   // Seen on a destroyed object at the last check; must be gone a frame later.
   std::set<uint64_t> staleRoutines_;
   std::set<std::pair<uint32_t, uint64_t>> staleTweens_;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/game_session.h"
+#include "cutting/diamond_controller.h"
 #include "cutting/pipe_spawner.h"
 #include "cutting/pipe_wrapper_movement.h"
 #include "platform/backends/headless/scripted_input.h"
@@ -59,6 +60,17 @@ TEST_F(InvariantCheckTest, APipeWithoutCoinsIsBroken) {
   spawner->addedPipes.front()->coinsQue.clear();
   session_->Frames(31);
   EXPECT_GT(check_.errors(), 0u);
+}
+
+// The totals are ints and stop at the int limit after long play; money
+// then runs on past them, and that is no broken promise.
+TEST_F(InvariantCheckTest, TotalsAtTheIntLimitStopTheMoneyCheckOnly) {
+  auto* account = session_->engine().FindFirst<Game::Scripts::Play::DiamondController>();
+  ASSERT_NE(account, nullptr);
+  account->ChangeDiamondAmount(3e9f, false);
+  ASSERT_EQ(account->TotalEarn(), std::numeric_limits<int>::max());
+  session_->Frames(60);
+  EXPECT_EQ(check_.errors(), 0u);
 }
 
 // Destroyed just before a check, a tween's object leaves the tween waiting
