@@ -3,7 +3,9 @@
 # binary plays from any working directory.
 source "$(dirname "$0")/common.bash"
 
-if ! command -v dpkg-deb >/dev/null || ! command -v cpack >/dev/null; then
+# The package is the optimised build's; packing the sanitized one again
+# would only cost a slow machine half a minute.
+if [ -n "${SLICEMINT_SANITIZED:-}" ] || ! command -v dpkg-deb >/dev/null || ! command -v cpack >/dev/null; then
   echo "package: 0 passed, 0 failed, 1 skipped"
   exit 0
 fi

@@ -31,7 +31,9 @@ run plain --slow all
 same plain
 speedups=$("$SLICEMINT" sim --help | tr -d '\n' | sed -n 's/.*comma-separated, or all (\([^)]*\)).*/\1/p' | tr -d ' ')
 [ -n "$speedups" ] || fail "the help names the speed-ups"
-if [ "$speedups" != none ]; then
+# Each speed-up on its own is the optimised build's to check; the sanitized
+# one plays all on against all off.
+if [ "$speedups" != none ] && [ -z "${SLICEMINT_SANITIZED:-}" ]; then
   for s in ${speedups//,/ }; do
     run "no-$s" --slow "$s"
     same "no-$s"
