@@ -17,7 +17,7 @@ while getopts "t:j:f:" opt; do
 done
 shift $((OPTIND - 1))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(remote_records level_orders script_parser iso_time store_readers)
+[ ${#targets[@]} -gt 0 ] || targets=(remote_records level_orders script_parser iso_time store_readers session_record)
 
 max_len() { case $1 in remote_records | store_readers) echo 65536 ;; *) echo 4096 ;; esac; }
 

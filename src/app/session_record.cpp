@@ -112,6 +112,17 @@ std::vector<std::string_view> Tokens(std::string_view line) {
   return words;
 }
 
+// Scene and dropdown names are the game's own: letters, digits and
+// punctuation. Anything else (a NUL, a control byte) could not be written
+// back into a record line as it was read.
+bool Name(std::string_view word) {
+  constexpr size_t kLongestName = 200;
+  if (word.empty() || word.size() > kLongestName) return false;
+  for (unsigned char c : word)
+    if (c < 0x21 || c > 0x7e) return false;
+  return true;
+}
+
 template <typename T>
 bool Whole(std::string_view w, T& out, T min, T max, int base = 10) {
   T v{};
@@ -188,6 +199,7 @@ bool Parser::Header(std::string_view key, const std::vector<std::string_view>& w
   if ((key == "touchscreen" || key == "developer") && !Whole(w[1], flag, 0, 1)) return Fail("expected 0 or 1");
   if (key == "touchscreen") h.touchScreen = flag != 0;
   if (key == "developer") h.developer = flag != 0;
+  if (key == "scene" && !Name(w[1])) return Fail("the scene is not a scene's name");
   if (key == "scene") h.scene = w[1] == "-" ? "" : std::string(w[1]);
   if (key == "check-every" && !Whole(w[1], h.checkEvery, 1, kMaxCheckEvery))
     return Fail("check-every is not a number of frames from 1");
@@ -257,7 +269,8 @@ bool Parser::Event(const std::vector<std::string_view>& w, RecordEvent& e) {
     }
   if (what == "pick") {
     e.kind = K::Pick;
-    if (args != 2 || !Whole(w[4], e.a, 0, kMaxOption)) return Fail("'pick' takes a name and an option number");
+    if (args != 2 || !Name(w[3]) || !Whole(w[4], e.a, 0, kMaxOption))
+      return Fail("'pick' takes a name and an option number");
     e.name = w[3];
     return true;
   }

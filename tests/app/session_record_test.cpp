@@ -133,6 +133,12 @@ TEST(SessionRecord, BadOrCutOffFilesSayWhereAndWhy) {
       {head + "in 1 warp 1 2\n", "line 10: unknown input 'warp'"},
       {head + "in 1 pause now\n", "line 10: 'pause' takes no value"},
       {head + "in 1 screen 540\n", "line 10: 'screen' takes two sizes from 1 to 16384"},
+      // A name with a byte that cannot be written back as it was read.
+      {head + "in 1 pick settings" + std::string(1, '\0') + "x 2\n", "line 10: 'pick' takes a name and an option number"},
+      {head + "in 1 pick settings\x7f 2\n", "line 10: 'pick' takes a name and an option number"},
+      {"slicemint-record 1\nseed 5\nclock 2026-12-23T21:40:00Z\nstores -\nscreen 540 960\ntouchscreen 0\n"
+       "developer 0\nscene id\x01le\n",
+       "line 8: the scene is not a scene's name"},
       {head + "frame 1 0.016\ncheck 1 12345\nend 1\n", "line 11: a check is a hash of 16 hex digits"},
       {head + "frame 1 0.016\nend 1\nframe 2 0.016\n", "line 12: nothing may follow the end line"},
       {head + "frame 1 0.016\nin 2 pause\nend 1\n", "line 12: inputs after the last frame"},
