@@ -36,6 +36,8 @@ class WindowFeed {
 
  private:
   Script script_;
+#ifdef SLICEMINT_HAS_SDL
+  // Where the window is in the script; only a window plays it.
   size_t next_ = 0;
   double resumeAt_ = 0;
   bool releaseDue_ = false;  // a tap or click lifts in the next frame
@@ -43,6 +45,7 @@ class WindowFeed {
   bool down_ = false;
   int x_ = 0, y_ = 0;        // the pointer, in window points
   bool quitSent_ = false;
+#endif
 };
 
 }  // namespace App
