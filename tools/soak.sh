@@ -8,6 +8,8 @@
 #   HOURS      game hours of play (default 24)
 #   SLICEMINT  a sanitized binary (default: build-asan/slicemint, configured
 #              and built first when missing)
+# SOAK_SANITIZERS=address builds and plays with AddressSanitizer alone (in
+# build-asan-only), about two and a half times faster than with both.
 # SOAK_FROM=DIR plays on from a copy of a saved game instead of a fresh
 # start (DIR itself is never written), so a long soak can be run as
 # consecutive slices side by side, each from a save of the age it starts at.
@@ -16,12 +18,18 @@ cd "$(dirname "$0")/.."
 hours=${1:-24}
 binary=${2:-}
 if [ -z "$binary" ]; then
-  if [ ! -x build-asan/slicemint ]; then
-    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSLICEMINT_SANITIZE=ON -DSLICEMINT_BENCH=OFF \
-      -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
-    cmake --build build-asan --target slicemint -j3
+  sanitizers=${SOAK_SANITIZERS:-address,undefined}
+  case "$sanitizers" in
+    address,undefined) dir=build-asan type=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1) ;;
+    address) dir=build-asan-only type=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1") ;;
+    *) echo "soak: SOAK_SANITIZERS is address,undefined or address, not '$sanitizers'" >&2; exit 2 ;;
+  esac
+  if [ ! -x "$dir/slicemint" ]; then
+    cmake -S . -B "$dir" -G Ninja "${type[@]}" -DSLICEMINT_SANITIZE=ON -DSLICEMINT_SANITIZERS="$sanitizers" \
+      -DSLICEMINT_BENCH=OFF >/dev/null
+    cmake --build "$dir" --target slicemint -j3
   fi
-  binary=build-asan/slicemint
+  binary=$dir/slicemint
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
