@@ -20,12 +20,12 @@ binary=${2:-}
 if [ -z "$binary" ]; then
   sanitizers=${SOAK_SANITIZERS:-address,undefined}
   case "$sanitizers" in
-    address,undefined) dir=build-asan type=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1) ;;
-    address) dir=build-asan-only type=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1") ;;
+    address,undefined) dir=build-asan build_type=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1) ;;
+    address) dir=build-asan-only build_type=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1") ;;
     *) echo "soak: SOAK_SANITIZERS is address,undefined or address, not '$sanitizers'" >&2; exit 2 ;;
   esac
   if [ ! -x "$dir/slicemint" ]; then
-    cmake -S . -B "$dir" -G Ninja "${type[@]}" -DSLICEMINT_SANITIZE=ON -DSLICEMINT_SANITIZERS="$sanitizers" \
+    cmake -S . -B "$dir" -G Ninja "${build_type[@]}" -DSLICEMINT_SANITIZE=ON -DSLICEMINT_SANITIZERS="$sanitizers" \
       -DSLICEMINT_BENCH=OFF >/dev/null
     cmake --build "$dir" --target slicemint -j3
   fi
