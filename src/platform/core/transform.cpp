@@ -29,12 +29,24 @@ SpeedUp kPatchedLocals{"moved-locals", "a kept local matrix takes a new position
 // whose world matrix has not changed since, comes to the same local
 // rotation: the setter stops before computing it again.
 SpeedUp kRepeatedRotations{"rotation-sets", "a world rotation set again under an unmoved parent is not recomputed"};
+// A transform still dirty has not been read since it was marked: its whole
+// subtree is dirty, its revision has grown and its watcher was told. A
+// second change before the next read has nothing to add, so a coin that is
+// moved, turned and scaled in one frame walks its children once, not three
+// times.
+SpeedUp kMarkOnce{"mark-once", "a change to a transform not read since it was marked does not mark it again"};
 
 template <class T>
 bool SameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 }  // namespace
+
+void Transform::MarkChanged() const {
+  if (dirty_ && kMarkOnce.on()) return;
+  dirty_ = false;
+  MarkDirty();
+}
 
 void Transform::MarkDirty() const {
   if (dirty_) return;  // children of a dirty transform are dirty already
@@ -68,8 +80,7 @@ void Transform::SetLocalPosition(const Vector3& p) {
   const Vector3 t = p + Vector3(0.0f);
   if (localValid_ && kPatchedLocals.on() && Patchable(local_, t)) local_[3] = Vector4(t, 1.0f);
   else localValid_ = false;
-  dirty_ = false;
-  MarkDirty();
+  MarkChanged();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
@@ -77,16 +88,14 @@ void Transform::SetLocalRotation(const Quaternion& q) {
   if (SameBits(unit, localRotation_) && kLeanTransforms.on()) return;
   localRotation_ = unit;
   localValid_ = false;
-  dirty_ = false;
-  MarkDirty();
+  MarkChanged();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
   if (SameBits(s, localScale_) && kLeanTransforms.on()) return;
   localScale_ = s;
   localValid_ = false;
-  dirty_ = false;
-  MarkDirty();
+  MarkChanged();
 }
 
 const Matrix4& Transform::localToWorldMatrix() const {
@@ -194,8 +203,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   parent_ = newParent;
   rotationSetUnder_ = kNoRevision;
   if (parent_) parent_->children_.push_back(this);
-  dirty_ = false;
-  MarkDirty();
+  MarkChanged();
   if (worldPositionStays) {
     SetPosition(pos);
     SetRotation(rot);

@@ -100,6 +100,9 @@ class Transform {
  private:
   friend class Engine;
   void MarkDirty() const;
+  // After a change of local values or parent: marks the subtree unless it is
+  // dirty already.
+  void MarkChanged() const;
   void DetachFromParent();
 
   // What a change walks (the hierarchy, the dirty flag, the revision) sits
