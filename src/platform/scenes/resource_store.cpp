@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/core/speed_up.h"
 
 namespace Platform {
 
@@ -16,18 +17,28 @@ std::filesystem::path& DefaultAssetsDirectory() {
 
 }  // namespace
 
-ResourceStore::ResourceStore() : assetsDir_(DefaultAssetsDirectory()) {}
-ResourceStore::~ResourceStore() = default;
+namespace {
+SpeedUp kKeptSettings{"settings-cache", "a settings asset asked for every frame is found once, until the store forgets it"};
+uint64_t g_loadEpoch = 1;
+}  // namespace
+
+uint64_t ResourceStore::loadEpoch() { return kKeptSettings.on() ? g_loadEpoch : 0; }
+void ResourceStore::Forgot() { ++g_loadEpoch; }
+
+ResourceStore::ResourceStore() : assetsDir_(DefaultAssetsDirectory()) { Forgot(); }
+ResourceStore::~ResourceStore() { Forgot(); }
 
 void ResourceStore::SetDefaultAssetsDirectory(std::filesystem::path dir) { DefaultAssetsDirectory() = std::move(dir); }
 
 void ResourceStore::SetAssetsDirectory(std::filesystem::path dir) {
   assetsDir_ = std::move(dir);
   loaded_.clear();
+  Forgot();
 }
 
 void ResourceStore::RegisterSettingsType(std::string typeName, SettingsFactory factory) {
   if (auto it = loaded_.find(typeName); it != loaded_.end()) loaded_.erase(it);
+  Forgot();
   factories_[std::move(typeName)] = std::move(factory);
 }
 

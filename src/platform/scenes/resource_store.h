@@ -8,6 +8,7 @@
 //
 // Owns the factories, the loaded assets and the templates. Raises nothing.
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,10 @@ class ResourceStore : public EngineModule {
   // Registering again replaces the factory and forgets what it loaded.
   void RegisterSettingsType(std::string typeName, SettingsFactory factory);
   SettingsAsset* LoadSettings(std::string_view typeName);
+  // Grows whenever a store is made or dropped or forgets what it loaded, so
+  // a pointer kept from LoadSettings stays good while this stays the same.
+  // 0 when callers are to keep nothing (the speed-up is off).
+  static uint64_t loadEpoch();
   template <class T>
   T* Load(std::string_view typeName) {
     return dynamic_cast<T*>(LoadSettings(typeName));
@@ -55,6 +60,8 @@ class ResourceStore : public EngineModule {
   };
   template <class V>
   using ByName = std::unordered_map<std::string, V, TextHash, std::equal_to<>>;
+
+  static void Forgot();
 
   std::filesystem::path assetsDir_;
   ByName<SettingsFactory> factories_;
