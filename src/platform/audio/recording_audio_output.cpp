@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/engine.h"
+#include "platform/core/speed_up.h"
 
 namespace Platform {
+
+namespace {
+SpeedUp kSortedVoices{"voice-search", "a voice is found by halves among the voices in the order they started"};
+}  // namespace
 
 RecordingAudioOutput::RecordingAudioOutput() { voices_.reserve(32); }
 
@@ -48,12 +54,17 @@ void RecordingAudioOutput::OnFrame(double realtime) {
 }
 
 RecordingAudioOutput::Voice* RecordingAudioOutput::FindVoice(VoiceId id) {
-  for (Voice& v : voices_)
-    if (v.id == id) return &v;
-  return nullptr;
+  return const_cast<Voice*>(std::as_const(*this).FindVoice(id));
 }
 
+// Voices are kept in the order they started, and ids only grow: a search
+// by halves finds the one a linear walk would.
 const RecordingAudioOutput::Voice* RecordingAudioOutput::FindVoice(VoiceId id) const {
+  if (kSortedVoices.on()) {
+    const auto it = std::lower_bound(voices_.begin(), voices_.end(), id,
+                                     [](const Voice& v, VoiceId wanted) { return v.id < wanted; });
+    return it != voices_.end() && it->id == id ? &*it : nullptr;
+  }
   for (const Voice& v : voices_)
     if (v.id == id) return &v;
   return nullptr;
