@@ -9,6 +9,11 @@
 
 namespace Platform {
 
+// Dropped handlers are swept out once they outnumber the live ones, not at
+// every drop: a coin that leaves unsubscribes without moving every handler
+// behind it. Off, every drop sweeps at once.
+bool EventsSweepLazily();
+
 template <class... Args>
 class Event {
  public:
@@ -64,19 +69,20 @@ class Event {
     Handler handler;
   };
   void Drop(Entry& e) {
+    if (e.token != 0) ++dropped_;
     e.token = 0;
     e.owner = nullptr;
-    dirty_ = true;
   }
   void Compact() {
-    if (raising_ > 0 || !dirty_) return;
+    if (raising_ > 0 || dropped_ == 0) return;
+    if (dropped_ * 2 <= entries_.size() && EventsSweepLazily()) return;
     std::erase_if(entries_, [](const Entry& e) { return e.token == 0; });
-    dirty_ = false;
+    dropped_ = 0;
   }
   std::vector<Entry> entries_;
   Token lastToken_ = 0;
   int raising_ = 0;
-  bool dirty_ = false;
+  size_t dropped_ = 0;  // entries with token 0, not yet swept
 };
 
 }  // namespace Platform
