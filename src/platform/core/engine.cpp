@@ -178,7 +178,7 @@ void Engine::DestroyNow(GameObject* go) {
   }
   go->MarkDead();
   go->transform()->DetachFromParent();
-  go->scene()->MarkHoldsDead();
+  go->scene()->MarkHoldsDead(go);
 }
 
 // The children as they are now, each destroyed in turn: a copy of the list

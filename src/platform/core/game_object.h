@@ -122,6 +122,7 @@ class GameObject : public Object {
   int stayHandlers_ = 0;
   KeptCopy* keeper_ = nullptr;  // the kept copy of a template this object belongs to
   size_t keptIndex_ = 0;        // its place in that copy, in creation order
+  uint64_t listedAt_ = 0;       // when it joined its scene's list, which keeps that order
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

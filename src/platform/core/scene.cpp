@@ -11,6 +11,7 @@ namespace Platform {
 
 namespace {
 SpeedUp kCountedDead{"dead-count", "the end-of-frame pass stops once it has met every object destroyed"};
+SpeedUp kFirstDead{"first-dead", "the end-of-frame pass starts at the first object destroyed, found by halves"};
 // Waiting copies of one template beyond this are freed: a copy that some
 // handle outside it still holds cannot come back, and must not pile up.
 constexpr size_t kMaxWaiting = 256;
@@ -67,7 +68,7 @@ size_t Scene::keptWaiting() const {
 }
 
 GameObject* Scene::CreateGameObject(std::string objectName, Transform* parent) {
-  objects_.push_back(std::make_unique<GameObject>(this, std::move(objectName)));
+  List(std::make_unique<GameObject>(this, std::move(objectName)));
   GameObject* go = objects_.back().get();
   if (parent) go->transform()->SetParent(parent, false);
   return go;
@@ -201,7 +202,7 @@ GameObject* Scene::Reuse(const Template& t, Transform* parent) {
   if (!copy) return nullptr;
   Engine& engine = Engine::Current();
   copy->returned = 0;
-  for (auto& owned : copy->owned) objects_.push_back(std::move(owned));
+  for (auto& owned : copy->owned) List(std::move(owned));
   for (Object* o : copy->created) o->Revive();
   const size_t n = copy->objects.size();
   for (size_t i = 0; i < n; ++i) {
@@ -316,7 +317,11 @@ bool Scene::TakeDead(std::vector<std::unique_ptr<GameObject>>& grave) {
   // partition of the whole list).
   // Once every object marked is found, the rest are alive: they move up
   // without being looked at.
-  auto out = std::find_if(objects_.begin(), objects_.end(), [](auto& go) { return !go->IsAlive(); });
+  auto from = objects_.begin();
+  if (kFirstDead.on())
+    from = std::lower_bound(objects_.begin(), objects_.end(), firstDeadListed_,
+                            [](const auto& go, uint64_t at) { return go->listedAt_ < at; });
+  auto out = std::find_if(from, objects_.end(), [](auto& go) { return !go->IsAlive(); });
   auto it = out;
   for (size_t found = 0; it != objects_.end() && (found < dead_ || !kCountedDead.on()); ++it) {
     if ((*it)->IsAlive()) {
@@ -334,13 +339,27 @@ bool Scene::TakeDead(std::vector<std::unique_ptr<GameObject>>& grave) {
   objects_.erase(out, objects_.end());
   dead_ = 0;
   holdsDead_ = false;
+  firstDeadListed_ = ~uint64_t{0};
   return kept;
+}
+
+void Scene::MarkHoldsDead(const GameObject* go) {
+  holdsDead_ = true;
+  ++dead_;
+  firstDeadListed_ = std::min(firstDeadListed_, go->listedAt_);
+}
+
+// Every way into the list goes through here, at its end, so the list stays
+// in the order of listedAt_.
+void Scene::List(std::unique_ptr<GameObject> go) {
+  go->listedAt_ = nextListed_++;
+  objects_.push_back(std::move(go));
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> go) {
   go->scene_ = this;
   ++moves_;
-  objects_.push_back(std::move(go));
+  List(std::move(go));
 }
 
 }  // namespace Platform

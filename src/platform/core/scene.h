@@ -97,10 +97,8 @@ class Scene {
   void Adopt(std::unique_ptr<GameObject> go);
   // Destroyed objects stay in the list (skipped by every look-up) until the
   // end of the frame moves them all out in one pass.
-  void MarkHoldsDead() {
-    holdsDead_ = true;
-    ++dead_;
-  }
+  void MarkHoldsDead(const GameObject* go);
+  void List(std::unique_ptr<GameObject> go);
   // True when some of the dead went to their kept copies instead.
   bool TakeDead(std::vector<std::unique_ptr<GameObject>>& grave);
   GameObject* Make(const Template& t, Transform* parent, const Vector3* position, const Quaternion* rotation);
@@ -116,6 +114,10 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   bool holdsDead_ = false;
   size_t dead_ = 0;  // marked since the last pass: the pass stops once it met them all
+  uint64_t nextListed_ = 0;
+  // The earliest listedAt_ of the objects marked since the last pass: the
+  // pass starts there, with no look at the living before it.
+  uint64_t firstDeadListed_ = ~uint64_t{0};
   bool unloading_ = false;
   std::vector<std::unique_ptr<CopyPool>> pools_;
 };
