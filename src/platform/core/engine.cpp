@@ -10,6 +10,10 @@ namespace Platform {
 
 namespace {
 Engine* g_current = nullptr;
+// With every entry alive the order is total (sequences are unique), so a
+// plain sort gives what a stable one gives, and std::merge keeps the first
+// range first among equals as inplace_merge does; neither asks for a buffer.
+SpeedUp kSortScratch{"sort-scratch", "start batches and new behaviours are sorted and merged in kept space"};
 
 bool ByOrder(const Component* a, const Component* b) {
   if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
@@ -254,8 +258,15 @@ void Engine::MergeNewBehaviours() {
     const size_t old = list.size();
     for (Component* c : newBehaviours_)
       if (c->frameHooks() & hook) list.push_back(c);
-    if (list.size() != old)
-      std::inplace_merge(list.begin(), list.begin() + static_cast<long>(old), list.end(), ByOrder);
+    if (list.size() == old) return;
+    const auto middle = list.begin() + static_cast<long>(old);
+    if (!kSortScratch.on()) {
+      std::inplace_merge(list.begin(), middle, list.end(), ByOrder);
+      return;
+    }
+    mergeScratch_.resize(list.size());
+    std::merge(list.begin(), middle, middle, list.end(), mergeScratch_.begin(), ByOrder);
+    list.swap(mergeScratch_);
   };
   merge(updaters_, Component::kUpdate);
   merge(lateUpdaters_, Component::kLateUpdate);
@@ -265,13 +276,20 @@ void Engine::MergeNewBehaviours() {
 
 void Engine::RunStarts() {
   while (!pendingStart_.empty()) {
-    std::vector<Component*> batch;
-    batch.swap(pendingStart_);
-    std::stable_sort(batch.begin(), batch.end(), [](Component* a, Component* b) {
-      // Dead entries sort anywhere; they are skipped below.
-      if (!a->IsAlive() || !b->IsAlive()) return false;
-      return ByOrder(a, b);
-    });
+    std::vector<Component*> fresh;
+    std::vector<Component*>& batch = kSortScratch.on() ? startBatch_ : fresh;
+    batch.clear();
+    batch.swap(pendingStart_);  // Start may queue more: they go to the next batch
+    const bool allAlive = std::all_of(batch.begin(), batch.end(), [](Component* c) { return c->IsAlive(); });
+    if (allAlive && kSortScratch.on()) {
+      std::sort(batch.begin(), batch.end(), ByOrder);
+    } else {
+      std::stable_sort(batch.begin(), batch.end(), [](Component* a, Component* b) {
+        // Dead entries sort anywhere; they are skipped below.
+        if (!a->IsAlive() || !b->IsAlive()) return false;
+        return ByOrder(a, b);
+      });
+    }
     for (Component* c : batch) {
       if (!c->IsAlive()) continue;
       c->startQueued_ = false;

@@ -175,6 +175,8 @@ class Engine {
   std::vector<Component*> fixedUpdaters_;
   std::vector<Component*> newBehaviours_;
   std::vector<Component*> pendingStart_;
+  std::vector<Component*> startBatch_;    // the batch RunStarts is on, kept for its buffer
+  std::vector<Component*> mergeScratch_;  // MergeNewBehaviours' output, swapped in
   struct PendingDestroy {
     Ref<GameObject> go;
     Ref<Component> c;
