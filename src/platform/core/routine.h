@@ -14,6 +14,7 @@
 // child of the same owner, the parent resumes when it ends) and a Coroutine
 // handle (waits for that routine to end).
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -63,6 +64,11 @@ class Routine {
     std::function<bool()> predicate;
     RoutineScheduler* scheduler = nullptr;
     Component* owner = nullptr;
+
+    // Frames come from shelves of kept blocks by size: a routine started for
+    // every coin cut asks the heap for nothing once the shelves are stocked.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame) noexcept;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "platform/core/component.h"
+#include "platform/core/speed_up.h"
 
 namespace Platform {
+
+namespace {
+SpeedUp kKeptEntries{"routine-entries", "a routine's entry is kept for the next routine instead of freed"};
+}  // namespace
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
@@ -19,7 +24,14 @@ Coroutine RoutineScheduler::Start(Component* owner, Routine routine) {
   Routine::Handle h = routine.Release();
   h.promise().scheduler = this;
   h.promise().owner = owner;
-  auto e = std::make_unique<Entry>();
+  std::unique_ptr<Entry> e;
+  if (!spare_.empty() && kKeptEntries.on()) {
+    e = std::move(spare_.back());
+    spare_.pop_back();
+    *e = Entry{};
+  } else {
+    e = std::make_unique<Entry>();
+  }
   e->id = nextId_++;
   e->owner = owner;
   e->ownerToken = owner ? owner->lifeToken() : nullptr;
@@ -122,7 +134,23 @@ void RoutineScheduler::Step() {
 
 void RoutineScheduler::Compact() {
   if (!dirty_) return;
-  std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->stopped && !e->running; });
+  if (!kKeptEntries.on()) {
+    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->stopped && !e->running; });
+    dirty_ = false;
+    return;
+  }
+  // The order of the rest stays; the ended ones wait for the next Start.
+  size_t kept = 0;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    std::unique_ptr<Entry>& e = entries_[i];
+    if (e->stopped && !e->running) {
+      e->ownerToken.reset();
+      spare_.push_back(std::move(e));
+    } else if (kept++ != i) {
+      entries_[kept - 1] = std::move(e);
+    }
+  }
+  entries_.resize(kept);
   dirty_ = false;
 }
 

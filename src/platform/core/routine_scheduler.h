@@ -52,6 +52,7 @@ class RoutineScheduler {
 
   const TimeState& time_;
   std::vector<std::unique_ptr<Entry>> entries_;
+  std::vector<std::unique_ptr<Entry>> spare_;  // entries of ended routines, for the next Start
   uint64_t nextId_ = 1;
   bool dirty_ = false;
   int depth_ = 0;
