@@ -347,14 +347,19 @@ void Engine::EndOfFrame() {
   // Objects waiting for a delayed Destroy cost nothing until one is due.
   const auto isDue = [this](const PendingDestroy& p) { return p.at <= time_.time; };
   if (std::any_of(pendingDestroy_.begin(), pendingDestroy_.end(), isDue)) {
-    std::vector<PendingDestroy> due;
-    std::vector<PendingDestroy> later;
+    std::vector<PendingDestroy> dueHere, laterHere;
+    const bool scratch = kScratchLists.on();
+    std::vector<PendingDestroy>& due = scratch ? dueScratch_ : dueHere;
+    std::vector<PendingDestroy>& later = scratch ? laterScratch_ : laterHere;
     for (auto& p : pendingDestroy_) (p.at <= time_.time ? due : later).push_back(p);
     pendingDestroy_.swap(later);
+    later.clear();
+    // A hook of the destroyed may destroy more: those go to pendingDestroy_.
     for (auto& p : due) {
       if (p.go) DestroyNow(p.go.get());
       if (p.c) DestroyNow(p.c.get());
     }
+    due.clear();
   }
   // By index, here and in Tick: a hook may create a module (a scene built at
   // the end of a frame asks for its services), which grows modules_.

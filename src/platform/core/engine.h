@@ -183,6 +183,7 @@ class Engine {
     double at;
   };
   std::vector<PendingDestroy> pendingDestroy_;
+  std::vector<PendingDestroy> dueScratch_, laterScratch_;  // EndOfFrame's split, kept for the buffers
   std::vector<std::unique_ptr<Component>> graveComponents_;
   std::vector<std::unique_ptr<GameObject>> graveObjects_;
   std::vector<std::unique_ptr<Scene>> graveScenes_;  // unloaded this frame
