@@ -3,44 +3,62 @@
 #include <algorithm>
 
 #include "platform/core/component.h"
+#include "platform/core/speed_up.h"
 
 namespace Platform {
 
+namespace {
+SpeedUp kKeptCalls{"kept-calls", "the place of an ended delayed call is kept for the next call"};
+}  // namespace
+
 void DelayedCalls::Schedule(Component* owner, std::string_view name, float delay, float repeatRate,
                             std::function<void()> call) {
-  Call c;
+  std::unique_ptr<Call> place;
+  if (!spare_.empty() && kKeptCalls.on()) {
+    place = std::move(spare_.back());
+    spare_.pop_back();
+  } else {
+    place = std::make_unique<Call>();
+  }
+  Call& c = *place;
   c.owner = owner;
   if (owner) owner->everInvoked_ = true;
   c.ownerToken = owner ? owner->lifeToken() : nullptr;
-  c.name = std::string(name);
+  c.name.assign(name);
   c.due = time_.time + std::max(0.0f, delay);
   c.repeatRate = repeatRate;
   c.pass = pass_;  // during a pass this is the current one: it waits for the next
   c.call = std::move(call);
-  calls_.push_back(std::move(c));
+  c.cancelled = false;
+  calls_.push_back(std::move(place));
+}
+
+void DelayedCalls::Clear() {
+  calls_.clear();
+  spare_.clear();
 }
 
 void DelayedCalls::Cancel(const Component* owner, std::string_view name) {
   for (auto& c : calls_)
-    if (c.owner == owner && c.name == name) c.cancelled = true;
+    if (c->owner == owner && c->name == name) c->cancelled = true;
 }
 
 void DelayedCalls::CancelAll(const Component* owner) {
   // Every destroyed component asks: most never scheduled anything.
   if (owner && !owner->everInvoked_) return;
   for (auto& c : calls_)
-    if (c.owner == owner) c.cancelled = true;
+    if (c->owner == owner) c->cancelled = true;
 }
 
 bool DelayedCalls::IsPending(const Component* owner, std::string_view name) const {
   for (auto& c : calls_)
-    if (!c.cancelled && c.owner == owner && c.name == name) return true;
+    if (!c->cancelled && c->owner == owner && c->name == name) return true;
   return false;
 }
 
 bool DelayedCalls::IsPending(const Component* owner) const {
   for (auto& c : calls_)
-    if (!c.cancelled && c.owner == owner) return true;
+    if (!c->cancelled && c->owner == owner) return true;
   return false;
 }
 
@@ -49,26 +67,37 @@ void DelayedCalls::Step() {
   inPass_ = true;
   // Calls scheduled by a call land at the back with pass == pass_ and wait.
   for (size_t i = 0; i < calls_.size(); ++i) {
-    if (calls_[i].cancelled || calls_[i].pass >= pass_) continue;
-    if (calls_[i].ownerToken && !calls_[i].ownerToken->alive) {
-      calls_[i].cancelled = true;
+    Call& c = *calls_[i];  // stays put while calls are added
+    if (c.cancelled || c.pass >= pass_) continue;
+    if (c.ownerToken && !c.ownerToken->alive) {
+      c.cancelled = true;
       continue;
     }
-    if (calls_[i].due > time_.time) continue;
-    if (calls_[i].repeatRate < 0) {
-      calls_[i].cancelled = true;
-      std::function<void()> fn = std::move(calls_[i].call);
+    if (c.due > time_.time) continue;
+    if (c.repeatRate < 0) {
+      c.cancelled = true;
+      std::function<void()> fn = std::move(c.call);
       if (fn) fn();
       continue;
     }
     // A repeating call runs in place, not from a copy (a copy may allocate
-    // every time): the deque keeps it where it is while calls are added, and
-    // cancelling only marks it until the pass ends.
-    calls_[i].due += std::max(calls_[i].repeatRate, 1e-4f);
-    if (calls_[i].call) calls_[i].call();
+    // every time); cancelling only marks it until the pass ends.
+    c.due += std::max(c.repeatRate, 1e-4f);
+    if (c.call) c.call();
   }
   inPass_ = false;
-  std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
+  size_t kept = 0;
+  for (size_t i = 0; i < calls_.size(); ++i) {
+    std::unique_ptr<Call>& c = calls_[i];
+    if (c->cancelled) {
+      c->ownerToken.reset();
+      c->call = nullptr;
+      if (kKeptCalls.on()) spare_.push_back(std::move(c));
+    } else if (kept++ != i) {
+      calls_[kept - 1] = std::move(c);
+    }
+  }
+  calls_.resize(kept);
 }
 
 }  // namespace Platform

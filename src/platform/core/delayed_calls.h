@@ -1,11 +1,13 @@
 #pragma once
 // Delayed calls by name (Invoke), on scaled time, run once a frame after the
-// routines. A call scheduled during a pass waits for the next pass.
+// routines. A call scheduled during a pass waits for the next pass. Each call
+// has a place of its own that stays put while calls are added (a repeating
+// call runs in place); the places of ended calls are kept for new ones.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <deque>
+#include <vector>
 
 #include "platform/core/object.h"
 #include "platform/core/time.h"
@@ -25,13 +27,13 @@ class DelayedCalls {
   bool IsPending(const Component* owner, std::string_view name) const;
   bool IsPending(const Component* owner) const;
   void Step();
-  void Clear() { calls_.clear(); }
+  void Clear();
   size_t count() const { return calls_.size(); }
   // f(owner, name, due, repeatRate) for every call still to come, in order.
   template <class F>
   void ForEachPending(F&& f) const {
-    for (const Call& c : calls_)
-      if (!c.cancelled) f(c.owner, c.name, c.due, c.repeatRate);
+    for (const auto& c : calls_)
+      if (!c->cancelled) f(c->owner, c->name, c->due, c->repeatRate);
   }
 
  private:
@@ -46,7 +48,8 @@ class DelayedCalls {
     bool cancelled = false;
   };
   const TimeState& time_;
-  std::deque<Call> calls_;
+  std::vector<std::unique_ptr<Call>> calls_;  // in the order scheduled
+  std::vector<std::unique_ptr<Call>> spare_;  // places of ended calls
   uint64_t pass_ = 0;
   bool inPass_ = false;
 };
