@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,27 @@ TEST_F(DelayedCallTest, RepeatingCallMayCancelItselfAndScheduleMoreWhileRunning)
   for (int i = 0; i < 5; ++i) engine.Tick(0.1f);
   EXPECT_EQ(runs, 2);
   EXPECT_EQ(scheduled, 80);
+}
+
+// Ended calls leave their places for new ones: a call in a kept place is
+// only what it was scheduled as, and an ended call lets go of what it held.
+TEST_F(DelayedCallTest, ACallInAKeptPlaceIsOnlyWhatItWasScheduledAs) {
+  auto held = std::make_shared<int>(0);
+  int repeats = 0, once = 0;
+  caller->InvokeRepeating("repeat", 0.1f, 0.1f, [&, held] { ++repeats; });
+  caller->Invoke("first", 0.1f, [&, held] { ++once; });
+  engine.Tick(0.1f);
+  caller->CancelInvoke("repeat");
+  engine.Tick(0.1f);
+  EXPECT_EQ(held.use_count(), 1);
+  caller->Invoke("second", 0.1f, [&] { ++once; });
+  EXPECT_TRUE(caller->IsInvoking("second"));
+  EXPECT_FALSE(caller->IsInvoking("repeat"));
+  EXPECT_FALSE(caller->IsInvoking("first"));
+  for (int i = 0; i < 3; ++i) engine.Tick(0.1f);
+  EXPECT_EQ(repeats, 1);
+  EXPECT_EQ(once, 2);
+  EXPECT_FALSE(caller->IsInvoking());
 }
 
 }  // namespace

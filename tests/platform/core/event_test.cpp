@@ -54,5 +54,23 @@ TEST(Event, UnsubscribeAllByOwnerAndRaisingWithNoSubscriber) {
   EXPECT_EQ(sum, 100);
 }
 
+// Dropped handlers wait to be swept: the living still run in the order
+// they subscribed, once each, and the count is theirs alone.
+TEST(Event, DropsInTheMiddleKeepTheOrderOfTheRest) {
+  Event<> e;
+  std::vector<int> owners(10), ran;
+  for (int i = 0; i < 10; ++i) e.Subscribe([&ran, i] { ran.push_back(i); }, &owners[i]);
+  for (int i : {1, 4, 8}) e.UnsubscribeAll(&owners[i]);
+  EXPECT_EQ(e.count(), 7u);
+  e.Raise();
+  EXPECT_EQ(ran, (std::vector<int>{0, 2, 3, 5, 6, 7, 9}));
+  e.Subscribe([&ran] { ran.push_back(10); });
+  for (int i : {0, 2, 3, 5}) e.UnsubscribeAll(&owners[i]);
+  ran.clear();
+  e.Raise();
+  EXPECT_EQ(ran, (std::vector<int>{6, 7, 9, 10}));
+  EXPECT_EQ(e.count(), 4u);
+}
+
 }  // namespace
 }  // namespace Platform

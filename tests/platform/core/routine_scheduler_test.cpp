@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
+
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 
@@ -21,6 +24,15 @@ template <class Wait>
 Routine WaitThen(Wait wait, bool* done) {
   co_await wait;
   *done = true;
+}
+
+// A frame big enough for a shelf of its own, whose locals must come and go
+// with each run.
+Routine HoldFor(std::shared_ptr<int> held, int frames, int* ended) {
+  std::array<double, 24> locals{};
+  locals.fill(*held);
+  for (int i = 0; i < frames; ++i) co_await NextFrame{};
+  *ended += static_cast<int>(locals[23]);
 }
 
 class RoutineTest : public ::testing::Test {
@@ -86,6 +98,24 @@ TEST_F(RoutineTest, StopCoroutineByHandle) {
   engine.Tick(0.02f);
   EXPECT_EQ(a, 1);
   EXPECT_EQ(b, 2);
+}
+
+// Ended routines leave their frames and entries for the next ones: a new
+// routine in a kept frame starts from its own values, and what the old one
+// held is let go when it ends.
+TEST_F(RoutineTest, RoutinesInKeptFramesStartAfreshAndLetGoOfWhatTheyHeld) {
+  auto held = std::make_shared<int>(1);
+  int ended = 0;
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 5; ++i) worker->StartCoroutine(HoldFor(held, i + 1, &ended));
+    for (int f = 0; f < 6; ++f) engine.Tick(0.02f);
+    EXPECT_EQ(held.use_count(), 1) << "round " << round;
+  }
+  EXPECT_EQ(ended, 15);
+  bool done = false;
+  worker->StartCoroutine(WaitThen(NextFrame{}, &done));
+  engine.Tick(0.02f);
+  EXPECT_TRUE(done);
 }
 
 }  // namespace
