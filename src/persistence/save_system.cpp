@@ -18,21 +18,32 @@ std::string SaveSystem::UnitDegreeKey(std::string_view id) {
   return key;
 }
 
+namespace {
+// The key of a read or write, built in place: the merge grid reads its
+// steps on every merge.
+std::string_view KeyIn(std::string& scratch, std::string_view id, std::string_view suffix) {
+  scratch.assign(id);
+  scratch += suffix;
+  return scratch;
+}
+std::string g_keyScratch;
+}  // namespace
+
 float SaveSystem::GetFloatDegree(std::string_view id) const {
-  return Platform::Services::Preferences().GetFloat(FloatDegreeKey(id), 0);
+  return Platform::Services::Preferences().GetFloat(KeyIn(g_keyScratch, id, FloatSuffix), 0);
 }
 
 void SaveSystem::SetFloatDegree(std::string_view id, float value) {
-  Platform::Services::Preferences().SetFloat(FloatDegreeKey(id), value);
+  Platform::Services::Preferences().SetFloat(KeyIn(g_keyScratch, id, FloatSuffix), value);
   Platform::Services::Flush();
 }
 
 int SaveSystem::GetUnitDegree(std::string_view id) const {
-  return Platform::Services::Preferences().GetInt(UnitDegreeKey(id), 0);
+  return Platform::Services::Preferences().GetInt(KeyIn(g_keyScratch, id, UnitSuffix), 0);
 }
 
 void SaveSystem::SetUnitDegree(std::string_view id, int value) {
-  Platform::Services::Preferences().SetInt(UnitDegreeKey(id), value);
+  Platform::Services::Preferences().SetInt(KeyIn(g_keyScratch, id, UnitSuffix), value);
   Platform::Services::Flush();
 }
 

@@ -2,6 +2,7 @@
 // Every engine object (game object, component) carries a life token that weak
 // handles share. Destroying the object flips the token, so every Ref to it
 // reads as null from then on: the "null test" game code relies on.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +19,9 @@ class Object {
   virtual ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
+  // Objects come and go every frame: their blocks are kept (kept_blocks.h).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
 
   uint64_t GetInstanceID() const { return id_; }
   bool IsAlive() const { return alive_; }

@@ -2,65 +2,18 @@
 
 #include <cstdio>
 #include <exception>
-#include <vector>
 
 #include "platform/core/engine.h"
-#include "platform/core/speed_up.h"
+#include "platform/core/kept_blocks.h"
 
 namespace Platform {
 
 namespace {
 const TimeState& Clock() { return Engine::Current().time(); }
-
-SpeedUp kKeptFrames{"routine-frames", "the frame of an ended routine is kept for the next routine of its size instead of freed"};
-
-// Blocks in steps of kGrain bytes, a shelf for each size up to the largest;
-// larger frames go to the heap as they are. A shelf holds at most kShelfSize.
-constexpr size_t kGrain = 64;
-constexpr size_t kShelves = 16;
-constexpr size_t kShelfSize = 512;
-struct FrameShelves {
-  FrameShelves() {
-    for (auto& s : shelf) s.reserve(kShelfSize);  // a delete never grows one
-  }
-  std::vector<void*> shelf[kShelves];
-};
-// Never destroyed: a routine may be freed by a static's destructor at exit.
-// What it holds stays reachable, so it is no leak.
-FrameShelves& Shelves() {
-  static FrameShelves* shelves = new FrameShelves;
-  return *shelves;
-}
-// A frame's block size is written in front of it, so that delete, which the
-// compiler may call without the size, knows its shelf.
-constexpr size_t kHeader = alignof(std::max_align_t);
 }  // namespace
 
-void* Routine::promise_type::operator new(std::size_t size) {
-  const size_t steps = (size + kHeader + kGrain - 1) / kGrain;
-  const bool shelved = kKeptFrames.on() && steps < kShelves;
-  const size_t block = shelved ? steps * kGrain : size + kHeader;
-  void* raw = nullptr;
-  if (shelved && !Shelves().shelf[steps].empty()) {
-    raw = Shelves().shelf[steps].back();
-    Shelves().shelf[steps].pop_back();
-  } else {
-    raw = ::operator new(block);
-  }
-  *static_cast<size_t*>(raw) = shelved ? steps : 0;
-  return static_cast<char*>(raw) + kHeader;
-}
-
-void Routine::promise_type::operator delete(void* frame) noexcept {
-  if (!frame) return;
-  void* raw = static_cast<char*>(frame) - kHeader;
-  const size_t steps = *static_cast<size_t*>(raw);
-  if (steps != 0 && Shelves().shelf[steps].size() < kShelfSize) {
-    Shelves().shelf[steps].push_back(raw);
-    return;
-  }
-  ::operator delete(raw);
-}
+void* Routine::promise_type::operator new(std::size_t size) { return KeptBlocks::Take(size); }
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { KeptBlocks::Give(frame, size); }
 
 void Routine::promise_type::unhandled_exception() {
   // Game code does not throw through routines; a throw here is a bug.

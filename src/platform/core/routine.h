@@ -65,10 +65,10 @@ class Routine {
     RoutineScheduler* scheduler = nullptr;
     Component* owner = nullptr;
 
-    // Frames come from shelves of kept blocks by size: a routine started for
-    // every coin cut asks the heap for nothing once the shelves are stocked.
+    // Frames come from the kept blocks (kept_blocks.h): a routine started
+    // for every coin cut asks the heap for nothing once they are stocked.
     static void* operator new(std::size_t size);
-    static void operator delete(void* frame) noexcept;
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
