@@ -14,7 +14,11 @@
 
 namespace Game::Scripts::Play {
 
-std::string PipeSpawner::AddedItemId(int position) { return "added items " + std::to_string(position); }
+namespace {
+constexpr std::string_view kAddedItemPrefix = "added items ";
+}  // namespace
+
+std::string PipeSpawner::AddedItemId(int position) { return std::string(kAddedItemPrefix) + std::to_string(position); }
 
 void PipeSpawner::Start() {
   IncrementalEventController::OnAddCoin.Subscribe([this] { SetMergeCondition(); }, this);
@@ -134,9 +138,13 @@ void PipeSpawner::SaveAllItems(bool isStart) {
   // All 150 entries go in one flush: a crash mid-way must not leave half a
   // line stored (and one flush is 150 times cheaper than 150).
   Platform::PreferenceStore& prefs = Platform::Services::Preferences();
+  std::string key;  // one buffer for the 150 keys
   for (int i = 0; i < StoredPipeCount; ++i) {
     const int value = i < static_cast<int>(levels.size()) ? levels[static_cast<size_t>(i)] : 0;
-    prefs.SetInt(SaveSystem::UnitDegreeKey(AddedItemId(i)), value);
+    key.assign(kAddedItemPrefix);
+    key += std::to_string(i);
+    key += SaveSystem::UnitSuffix;
+    prefs.SetInt(key, value);
   }
   Platform::Services::Flush();
 }
