@@ -36,31 +36,38 @@ void CoinDownTaker::OnTriggerEnter(Platform::Collider* other) {
   coin->ActivateDownMovement();
 }
 
+// Each leg starts the next from its OnComplete. The coin rides in the
+// callbacks as a Handle, so that they fit in their own few bytes and a coin
+// carried off asks the heap for nothing.
 void CoinDownTaker::MoveObject(CoinWrapper* coin) {
   Platform::Transform* t = coin->transform();
   Tweens::Scale(t, t->localScale() * 0.7f, 0.6f).SetDelay(0.3f);
   if (!coinMoveTransform || !coinMoveSecondTransform) return;
   const Platform::Vector3 first = coinMoveTransform->transform()->position();
-  const Platform::Vector3 second = coinMoveSecondTransform->transform()->position();
-  Platform::Ref<CoinWrapper> ref = coin;
+  coin->takenToPoint = coinMoveSecondTransform->transform()->position();
+  const Platform::Handle<CoinWrapper> ref = coin;
   Tweens::LocalRotate(t, coinMoveRotationVector, 0.5f);
-  Tweens::Move(t, first, 0.5f).OnComplete([this, ref, second] {
-    CoinWrapper* c = ref.get();
-    if (!c) return;
-    Platform::Transform* ct = c->transform();
-    Tweens::LocalRotate(ct, coinSecondRotationVector, 0.5f);
-    if (pipeRigControl) pipeRigControl->CreateRigEffect();
-    TovmarGame::Managers::SoundManager::Instance()->PlaySound("downCoin");
-    Tweens::Move(ct, second, 0.5f).OnComplete([ref] {
-      CoinWrapper* c2 = ref.get();
-      if (!c2) return;
-      Platform::Transform* t2 = c2->transform();
-      Tweens::MoveY(t2, t2->position().y - 5.0f, 0.8f).OnComplete([ref] {
-        if (CoinWrapper* c3 = ref.get()) Platform::Destroy(c3->gameObject());
-      });
-      c2->OpenFakeGroup();
-    });
+  Tweens::Move(t, first, 0.5f).OnComplete([this, ref] { ToSecondPoint(ref); });
+}
+
+void CoinDownTaker::ToSecondPoint(Platform::Handle<CoinWrapper> ref) {
+  CoinWrapper* c = ref.get();
+  if (!c) return;
+  Platform::Transform* ct = c->transform();
+  Tweens::LocalRotate(ct, coinSecondRotationVector, 0.5f);
+  if (pipeRigControl) pipeRigControl->CreateRigEffect();
+  TovmarGame::Managers::SoundManager::Instance()->PlaySound("downCoin");
+  Tweens::Move(ct, c->takenToPoint, 0.5f).OnComplete([ref] { DownTheChute(ref); });
+}
+
+void CoinDownTaker::DownTheChute(Platform::Handle<CoinWrapper> ref) {
+  CoinWrapper* c = ref.get();
+  if (!c) return;
+  Platform::Transform* t = c->transform();
+  Tweens::MoveY(t, t->position().y - 5.0f, 0.8f).OnComplete([ref] {
+    if (CoinWrapper* gone = ref.get()) Platform::Destroy(gone->gameObject());
   });
+  c->OpenFakeGroup();
 }
 
 void CoinDownTaker::SendObjects() { StartCoroutine(TakeDownRoutine()); }

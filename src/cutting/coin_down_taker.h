@@ -42,6 +42,8 @@ class CoinDownTaker : public TovmarGame::Singleton<CoinDownTaker> {
   void OnTriggerEnter(Platform::Collider* other) override;
 
  private:
+  void ToSecondPoint(Platform::Handle<CoinWrapper> ref);
+  static void DownTheChute(Platform::Handle<CoinWrapper> ref);
   int _takenCount = 0;
 };
 

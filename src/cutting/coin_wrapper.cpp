@@ -87,9 +87,10 @@ void CoinWrapper::PlayHitEffect() {
   _cloneParticle = hit;
   // Each effect goes back on its own: a second cut within the second must
   // not strand the first one on the coin.
-  Platform::Ref<Platform::GameObject> effect = hit;
+  // A Handle, not a Ref: the call then needs no heap block of its own.
+  const Platform::Handle<Platform::GameObject> effect = hit;
   Invoke("ReturnHit", kHitLifetime, [effect] {
-    if (effect) PoolManager::Instance()->Push(kHitPool, effect.get());
+    if (Platform::GameObject* e = effect.get()) PoolManager::Instance()->Push(kHitPool, e);
   });
 }
 
@@ -128,6 +129,7 @@ void CoinWrapper::OpenFakeGroup() {
 void CoinWrapper::ResetState() {
   index = 0;
   isSelected = isDowned = isTakeDown = false;
+  takenToPoint = Platform::Vector3(0, 0, 0);
   rigidBody = nullptr;
   _cloneParticle = nullptr;
   _isDeath = false;

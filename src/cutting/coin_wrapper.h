@@ -45,6 +45,9 @@ class CoinWrapper : public Platform::Component {
   bool isSelected = false;
   bool isDowned = false;
   bool isTakeDown = false;
+  // Where the collector carries it after the first waypoint, fixed when it
+  // is taken.
+  Platform::Vector3 takenToPoint{0, 0, 0};
   std::vector<float> valueList;
   Platform::Ref<Platform::Rigidbody> rigidBody;
 

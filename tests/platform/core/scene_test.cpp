@@ -129,5 +129,30 @@ TEST_F(KeptCopiesTest, AReusedCopyUpdatesInTheOrderOfANewOne) {
   EXPECT_EQ(log, (Log{"b.Update", "a.Update", "b.LateUpdate", "a.LateUpdate"}));
 }
 
+// A Handle is weaker than a Ref: it reads null from the destruction on,
+// does not keep the copy waiting, and a handle of the old coin stays null
+// when the copy comes back as a new one.
+TEST_F(KeptCopiesTest, AHandleReadsNullOnceDestroyedAndStaysSoWhenTheCopyComesBack) {
+  const Template t = Kept();
+  GameObject* first = scene().Instantiate(t);
+  const Handle<GameObject> old = Child(first, 0);
+  const Handle<Counter> oldCounter = first->GetComponent<Counter>();
+  EXPECT_EQ(old.get(), Child(first, 0));
+  EXPECT_EQ(oldCounter.get(), first->GetComponent<Counter>());
+  Retire(first);
+  EXPECT_EQ(old.get(), nullptr);
+  EXPECT_EQ(oldCounter.get(), nullptr);
+  EXPECT_EQ(scene().keptWaiting(), 1u);  // the handles did not keep it from its pool
+  GameObject* again = scene().Instantiate(t);
+  EXPECT_EQ(again, first);
+  EXPECT_FALSE(old);
+  EXPECT_FALSE(oldCounter);
+  const Handle<GameObject> fresh = Child(again, 0);
+  EXPECT_EQ(fresh.get(), Child(again, 0));
+  DestroyImmediate(again);
+  EXPECT_FALSE(fresh);
+  EXPECT_FALSE(Handle<GameObject>());
+}
+
 }  // namespace
 }  // namespace Platform
