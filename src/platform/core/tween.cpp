@@ -8,13 +8,13 @@
 namespace Platform {
 
 namespace {
-TweenManager* Manager() {
+TweenManager* RunningManager() {
   return Engine::HasCurrent() ? Engine::Current().FindModule<TweenManager>() : nullptr;
 }
 }  // namespace
 
 TweenRecord* Tween::Record() const {
-  TweenManager* m = Manager();
+  TweenManager* m = RunningManager();
   return m ? m->Find(slot_, stamp_) : nullptr;
 }
 
@@ -72,7 +72,7 @@ Tween& Tween::SetRelative(bool relative) {
 }
 
 Tween& Tween::From() {
-  if (TweenManager* m = Manager(); m && Record()) m->ApplyFrom(slot_);
+  if (TweenManager* m = RunningManager(); m && Record()) m->ApplyFrom(slot_);
   return *this;
 }
 
@@ -117,19 +117,19 @@ void Tween::TogglePause() {
 }
 
 void Tween::Kill(bool complete) {
-  if (Record()) Manager()->Kill(slot_, complete);
+  if (Record()) RunningManager()->Kill(slot_, complete);
 }
 
 void Tween::Complete() {
-  if (Record()) Manager()->Complete(slot_);
+  if (Record()) RunningManager()->Complete(slot_);
 }
 
 void Tween::Restart() {
-  if (Record()) Manager()->Restart(slot_);
+  if (Record()) RunningManager()->Restart(slot_);
 }
 
 void Tween::Goto(float seconds, bool andPlay) {
-  if (Record()) Manager()->Goto(slot_, seconds, andPlay);
+  if (Record()) RunningManager()->Goto(slot_, seconds, andPlay);
 }
 
 }  // namespace Platform
