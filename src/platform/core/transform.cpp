@@ -34,6 +34,8 @@ SpeedUp kRepeatedRotations{"rotation-sets", "a world rotation set again under an
 // second change before the next read has nothing to add, so a coin that is
 // moved, turned and scaled in one frame walks its children once, not three
 // times.
+SpeedUp kInactiveMarks{"inactive-marks",
+                       "a mark leaves the children of inactive transforms unmarked until something below is read"};
 SpeedUp kMarkOnce{"mark-once", "a change to a transform not read since it was marked does not mark it again"};
 
 template <class T>
@@ -48,12 +50,49 @@ void Transform::MarkChanged() const {
   MarkDirty();
 }
 
+// Children of a dirty transform are dirty already, or below a skipped one.
 void Transform::MarkDirty() const {
-  if (dirty_) return;  // children of a dirty transform are dirty already
+  if (dirty_) return;
   dirty_ = true;
   ++worldRevision_;
   if (watcher_) watcher_->OnTransformMarked(watchTag_);
-  for (Transform* c : children_) c->MarkDirty();
+  MarkChildren();
+}
+
+void Transform::MarkChildren() const {
+  const bool skipInactive = kInactiveMarks.on();
+  for (Transform* c : children_) {
+    if (skipInactive && c->owner_ && !c->owner_->activeSelf()) c->MarkSkipped();
+    else c->MarkDirty();
+  }
+}
+
+// Nothing under an inactive object is drawn, collides or is traced; it is
+// read now and then (a look about to be shown), and the read marks it then.
+void Transform::MarkSkipped() const {
+  if (dirty_) return;
+  dirty_ = true;
+  ++worldRevision_;
+  if (watcher_) watcher_->OnTransformMarked(watchTag_);
+  if (skipped_ || children_.empty()) return;
+  skipped_ = true;
+  ++skips_;  // every verification made before may have missed this one
+}
+
+// Marks below the highest skipped transform above this one, again until
+// none is left on the way up (marking may skip an inactive one further
+// down). The walk stops at a transform verified since the last skip.
+void Transform::Verify() const {
+  for (;;) {
+    const Transform* highest = nullptr;
+    for (const Transform* t = parent_; t; t = t->parent_) {
+      if (t->skipped_) highest = t;
+      if (t->verifiedAt_ == skips_) break;
+    }
+    if (!highest) return;
+    highest->skipped_ = false;
+    highest->MarkChildren();
+  }
 }
 
 namespace {
@@ -99,6 +138,8 @@ void Transform::SetLocalScale(const Vector3& s) {
 }
 
 const Matrix4& Transform::localToWorldMatrix() const {
+  if (!dirty_ && verifiedAt_ == skips_) return world_;
+  Verify();
   if (dirty_) {
     if (!localValid_ || !kKeptLocalMatrices.on()) {
       local_ = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -111,6 +152,7 @@ const Matrix4& Transform::localToWorldMatrix() const {
     dirty_ = false;
     inverseValid_ = false;
   }
+  verifiedAt_ = skips_;
   return world_;
 }
 
@@ -145,6 +187,8 @@ void Transform::SetRotation(const Quaternion& q) {
   const bool remember = kRepeatedRotations.on() && kLeanTransforms.on();
   // The revision grows whenever the parent's world matrix may change.
   if (remember) {
+    // A parent below a skipped transform may have moved without a mark yet.
+    if (parent_->verifiedAt_ != skips_) parent_->Verify();
     if (rotationSetUnder_ == parent_->worldRevision_ && SameBits(q, rotationAsked_) &&
         SameBits(localRotation_, rotationGiven_))
       return;

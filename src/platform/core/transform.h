@@ -103,6 +103,13 @@ class Transform {
   // After a change of local values or parent: marks the subtree unless it is
   // dirty already.
   void MarkChanged() const;
+  // Marks this inactive child of a marked transform, not its children: they
+  // are marked when something under it is read (see Verify).
+  void MarkSkipped() const;
+  // Before a read of a transform that is not dirty: marks the children of
+  // every skipped transform above it, so that its cached matrix is right.
+  void Verify() const;
+  void MarkChildren() const;
   void DetachFromParent();
 
   // What a change walks (the hierarchy, the dirty flag, the revision) sits
@@ -114,6 +121,13 @@ class Transform {
   mutable bool dirty_ = true;
   mutable bool inverseValid_ = false;
   mutable bool localValid_ = false;  // local_ holds the local values' matrix
+  // Children of an inactive transform are left unmarked when a mark reaches
+  // it: a coin's hidden looks are most of it. skipped_: this one's children
+  // may be unmarked. verifiedAt_: no transform above was skipped since
+  // skips_ had this value.
+  mutable bool skipped_ = false;
+  mutable uint64_t verifiedAt_ = 0;
+  inline static uint64_t skips_ = 0;
   TransformWatcher* watcher_ = nullptr;
   int watchTag_ = -1;
   Vector3 localPosition_{0, 0, 0};

@@ -147,4 +147,74 @@ TEST(TransformSpeedUps, GiveThePlainPathsBits) {
   ExpectNear(seen[1][11].world_rotation * Platform::kForward, Platform::kForward, "upright");
 }
 
+
+// Children of inactive objects are marked only when something under them is
+// read: whatever is read under a hidden look, at any depth, after any moves,
+// has the bits of the plain path, and so does a rotation set there.
+TEST(TransformSpeedUps, HiddenChildrenReadAsIfMarked) {
+  using Platform::Transform;
+  struct Rig {
+    Transform *root, *look, *part, *tip, *inner, *deep;
+  };
+  struct Step {
+    const char* what;
+    void (*apply)(const Rig& r);
+  };
+  static const Step steps[] = {
+      {"read once", [](const Rig&) {}},
+      {"the root moves", [](const Rig& r) { r.root->SetLocalPosition({1, 2, 3}); }},
+      {"and turns and scales", [](const Rig& r) {
+         r.root->SetLocalEulerAngles({0, 40, 10});
+         r.root->SetLocalScale({2, 2, 0.5f});
+       }},
+      {"the hidden look moves", [](const Rig& r) { r.look->SetLocalPosition({0, 1, 0}); }},
+      {"the root moves twice", [](const Rig& r) {
+         r.root->SetLocalPosition({-1, 0, 0});
+         r.root->SetLocalPosition({4, 0, 1});
+       }},
+      {"a rotation set deep inside", [](const Rig& r) { r.deep->SetRotation(Platform::Quaternion(1, 0, 0, 0)); }},
+      {"the root turns, the same rotation again", [](const Rig& r) {
+         r.root->SetLocalEulerAngles({30, 0, 0});
+         r.deep->SetRotation(Platform::Quaternion(1, 0, 0, 0));
+       }},
+      {"the look is shown", [](const Rig& r) { r.look->gameObject()->SetActive(true); }},
+      {"the root moves while it shows", [](const Rig& r) { r.root->SetLocalPosition({0, 5, 0}); }},
+      {"hidden again, moved", [](const Rig& r) {
+         r.look->gameObject()->SetActive(false);
+         r.root->SetLocalPosition({0, 6, 0});
+       }},
+      {"the part leaves the look, keeping its place", [](const Rig& r) { r.part->SetParent(r.root, true); }},
+      {"and comes back, keeping its values", [](const Rig& r) { r.part->SetParent(r.look, false); }},
+      {"the root moves again", [](const Rig& r) { r.root->SetLocalPosition({2, 6, 0}); }},
+  };
+  std::vector<Platform::Matrix4> seen[2];
+  for (int fast = 0; fast < 2; ++fast) {
+    Platform::SpeedUp::Find("inactive-marks")->Set(fast);
+    Platform::Engine engine;
+    Rig r;
+    r.root = Platform::CreateGameObject("root")->transform();
+    r.look = Platform::CreateGameObject("look", r.root)->transform();
+    r.part = Platform::CreateGameObject("part", r.look)->transform();
+    r.tip = Platform::CreateGameObject("tip", r.part)->transform();
+    r.inner = Platform::CreateGameObject("inner", r.part)->transform();
+    r.deep = Platform::CreateGameObject("deep", r.inner)->transform();
+    r.part->SetLocalPosition({0.5f, 0, 0});
+    r.tip->SetLocalPosition({0, 0, 0.25f});
+    r.inner->SetLocalEulerAngles({0, 0, 15});
+    r.look->gameObject()->SetActive(false);
+    r.inner->gameObject()->SetActive(false);
+    for (const Step& step : steps) {
+      step.apply(r);
+      // Read from the bottom up and the top down, as game code would.
+      for (Transform* t : {r.deep, r.tip, r.part, r.look, r.inner}) seen[fast].push_back(t->localToWorldMatrix());
+      seen[fast].push_back(Platform::Matrix4(r.deep->rotation()[0], r.deep->rotation()[1], r.deep->rotation()[2],
+                                             r.deep->rotation()[3], 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    }
+  }
+  Platform::SpeedUp::SetAll(true);
+  ASSERT_EQ(seen[0].size(), seen[1].size());
+  for (size_t i = 0; i < seen[0].size(); ++i)
+    EXPECT_TRUE(SameBits(seen[0][i], seen[1][i])) << steps[i / 6].what << ", read " << i % 6;
+}
+
 }  // namespace
