@@ -45,6 +45,8 @@ uint32_t TweenManager::Allocate() {
   } else {
     slot = static_cast<uint32_t>(records_.size());
     records_.emplace_back();
+    extras_.emplace_back();
+    records_.back().extras = &extras_.back();
   }
   records_[slot].stamp = ++g_lastStamp;
   return slot;
@@ -52,11 +54,14 @@ uint32_t TweenManager::Allocate() {
 
 void TweenManager::Free(uint32_t slot) {
   TweenRecord& r = records_[slot];
+  TweenExtras& extras = *r.extras;
   // Keep the timeline's storage: the next sequence in this slot reuses it.
-  std::vector<SequenceItem> items = std::move(r.items);
+  std::vector<SequenceItem> items = std::move(extras.items);
   items.clear();
   r = TweenRecord{};
-  r.items = std::move(items);
+  r.extras = &extras;
+  extras = TweenExtras{};
+  extras.items = std::move(items);
   free_.push_back(slot);
 }
 
@@ -116,7 +121,7 @@ Tween TweenManager::CreateValueTween(const Object* target, std::function<float()
   TweenRecord& r = records_[slot];
   r.property = TweenProperty::Float;
   SetTarget(r, target);
-  r.getFloat = std::move(getter);
+  r.extras->getFloat = std::move(getter);
   r.setFloat = std::move(setter);
   r.end = Vector4(end, 0, 0, 0);
   r.duration = SafeDuration(duration);
@@ -131,8 +136,8 @@ Tween TweenManager::CreateValueTween(const Object* target, std::function<Vector3
   TweenRecord& r = records_[slot];
   r.property = TweenProperty::Vector3;
   SetTarget(r, target);
-  r.getVector3 = std::move(getter);
-  r.setVector3 = std::move(setter);
+  r.extras->getVector3 = std::move(getter);
+  r.extras->setVector3 = std::move(setter);
   r.end = Vector4(end, 0);
   r.duration = SafeDuration(duration);
   active_.push_back(slot);
@@ -146,8 +151,8 @@ Tween TweenManager::CreateValueTween(const Object* target, std::function<Color()
   TweenRecord& r = records_[slot];
   r.property = TweenProperty::Color;
   SetTarget(r, target);
-  r.getColor = std::move(getter);
-  r.setColor = std::move(setter);
+  r.extras->getColor = std::move(getter);
+  r.extras->setColor = std::move(setter);
   r.end = Vector4(end.r, end.g, end.b, end.a);
   r.duration = SafeDuration(duration);
   active_.push_back(slot);
@@ -177,9 +182,9 @@ void TweenManager::Place(uint32_t sequence, double at, uint32_t child) {
   c.parent = sequence;
   c.paused = false;
   if (c.loops < 0) c.loops = 1;  // an endless child would make the sequence endless
-  s.items.push_back({at, child, {}});
+  s.extras->items.push_back({at, child, {}});
   s.duration = static_cast<float>(std::max<double>(s.duration, at + c.FullDuration()));
-  s.lastPlacedAt = at;
+  s.extras->lastPlacedAt = at;
   activeDirty_ = true;
 }
 
@@ -188,7 +193,7 @@ void TweenManager::PlaceCallback(uint32_t sequence, double at, std::function<voi
   TweenRecord& s = records_[sequence];
   if (!s.isSequence || s.killed || s.started) return;
   at = std::max(0.0, at);
-  s.items.push_back({at, kNoTween, std::move(callback)});
+  s.extras->items.push_back({at, kNoTween, std::move(callback)});
   s.duration = static_cast<float>(std::max<double>(s.duration, at));
 }
 
@@ -196,9 +201,9 @@ void TweenManager::Prepend(uint32_t sequence, double seconds) {
   if (sequence >= records_.size() || !(seconds > 0)) return;
   TweenRecord& s = records_[sequence];
   if (!s.isSequence || s.killed || s.started) return;
-  for (SequenceItem& item : s.items) item.at += seconds;
+  for (SequenceItem& item : s.extras->items) item.at += seconds;
   s.duration = static_cast<float>(s.duration + seconds);
-  s.lastPlacedAt += seconds;
+  s.extras->lastPlacedAt += seconds;
 }
 
 // ---------------------------------------------------------------------------
@@ -216,8 +221,9 @@ void TweenManager::KillSilently(uint32_t slot) {
 
 void TweenManager::KillChildren(uint32_t slot) {
   // By index: the items stay put until the slot is collected.
-  for (size_t i = 0; i < records_[slot].items.size(); ++i) {
-    const uint32_t child = records_[slot].items[i].child;
+  const std::vector<SequenceItem>& items = records_[slot].extras->items;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const uint32_t child = items[i].child;
     if (child != kNoTween) KillSilently(child);
   }
 }
@@ -232,7 +238,7 @@ void TweenManager::Kill(uint32_t slot, bool complete) {
   }
   const bool alive = r.TargetAlive();
   KillSilently(slot);
-  if (alive && r.onKill) r.onKill();
+  if (alive && r.extras->onKill) r.extras->onKill();
 }
 
 void TweenManager::Finish(uint32_t slot) {
@@ -373,10 +379,10 @@ Vector4 TweenManager::ReadValue(const TweenRecord& r) const {
     case TweenProperty::PositionAxis: return Vector4(r.transform->position()[r.axis], 0, 0, 0);
     case TweenProperty::LocalPositionAxis: return Vector4(r.transform->localPosition()[r.axis], 0, 0, 0);
     case TweenProperty::LocalScale: return Vector4(r.transform->localScale(), 0);
-    case TweenProperty::Float: return Vector4(r.getFloat(), 0, 0, 0);
-    case TweenProperty::Vector3: return Vector4(r.getVector3(), 0);
+    case TweenProperty::Float: return Vector4(r.extras->getFloat(), 0, 0, 0);
+    case TweenProperty::Vector3: return Vector4(r.extras->getVector3(), 0);
     case TweenProperty::Color: {
-      const Color c = r.getColor();
+      const Color c = r.extras->getColor();
       return Vector4(c.r, c.g, c.b, c.a);
     }
     default: return Vector4(0);
@@ -407,8 +413,8 @@ void TweenManager::SetValue(TweenRecord& r, float eased, int64_t loop) {
     case TweenProperty::LocalPosition: r.transform->SetLocalPosition(Vector3(v)); break;
     case TweenProperty::LocalScale: r.transform->SetLocalScale(Vector3(v)); break;
     case TweenProperty::Float: r.setFloat(v.x); break;
-    case TweenProperty::Vector3: r.setVector3(Vector3(v)); break;
-    case TweenProperty::Color: r.setColor(Color(v.x, v.y, v.z, v.w)); break;
+    case TweenProperty::Vector3: r.extras->setVector3(Vector3(v)); break;
+    case TweenProperty::Color: r.extras->setColor(Color(v.x, v.y, v.z, v.w)); break;
     default: break;
   }
 }
@@ -461,8 +467,8 @@ void TweenManager::Render(uint32_t slot, double t, bool silent) {
     ApplyLoop(slot, k, duration, silent);
     if (Stopped(slot)) return;
     r.completedLoops = k + 1;
-    if (!silent && r.onStepComplete) {
-      r.onStepComplete();
+    if (!silent && r.extras->onStepComplete) {
+      r.extras->onStepComplete();
       if (Stopped(slot)) return;
     }
     BeginLoop(slot, k + 1);
@@ -472,8 +478,8 @@ void TweenManager::Render(uint32_t slot, double t, bool silent) {
 
   ApplyLoop(slot, loop, position, silent);
   if (Stopped(slot)) return;
-  if (!silent && r.onUpdate) {
-    r.onUpdate();
+  if (!silent && r.extras->onUpdate) {
+    r.extras->onUpdate();
     if (Stopped(slot)) return;
   }
   if (!complete) {
@@ -483,11 +489,11 @@ void TweenManager::Render(uint32_t slot, double t, bool silent) {
   if (r.complete) return;
   r.complete = true;
   if (silent) return;
-  if (r.onStepComplete) {
-    r.onStepComplete();
+  if (r.extras->onStepComplete) {
+    r.extras->onStepComplete();
     if (Stopped(slot)) return;
   }
-  if (r.onComplete) r.onComplete();
+  if (r.extras->onComplete) r.extras->onComplete();
 }
 
 void TweenManager::ApplyLoop(uint32_t slot, int64_t loop, double position, bool silent) {
@@ -511,18 +517,18 @@ void TweenManager::BeginLoop(uint32_t slot, int64_t loop) {
   const bool yoyo = r.loopType == LoopType::Yoyo;
   if (yoyo && loop % 2 == 1) return;
   if (!yoyo) RenderChildren(slot, 0, true);
-  r.sequencePosition = -1;
+  r.extras->sequencePosition = -1;
 }
 
 void TweenManager::RenderChildren(uint32_t slot, double position, bool silent) {
   TweenRecord& s = records_[slot];
-  const double previous = s.sequencePosition;
-  s.sequencePosition = position;
+  const double previous = s.extras->sequencePosition;
+  s.extras->sequencePosition = position;
   const bool forward = position >= previous;
   // Forward, later items win where two drive the same value; backward, earlier.
-  const size_t n = s.items.size();
+  const size_t n = s.extras->items.size();
   for (size_t j = 0; j < n; ++j) {
-    const SequenceItem& item = s.items[forward ? j : n - 1 - j];
+    const SequenceItem& item = s.extras->items[forward ? j : n - 1 - j];
     if (item.child == kNoTween) {
       if (forward && !silent && previous < item.at && item.at <= position) {
         item.callback();

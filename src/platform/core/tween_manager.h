@@ -91,6 +91,7 @@ class TweenManager : public EngineModule {
   void Finish(uint32_t slot);
 
   std::deque<TweenRecord> records_;
+  std::deque<TweenExtras> extras_;  // by slot, as records_
   std::vector<uint32_t> free_;
   std::vector<uint32_t> active_;  // top level, in creation order
   std::vector<uint32_t> killed_;  // awaiting Collect, which runs only between passes

@@ -40,40 +40,11 @@ struct SequenceItem {
   std::function<void()> callback;
 };
 
-struct TweenRecord {
-  uint64_t stamp = 0;  // 0 while the slot is free or the tween was killed
-  uint32_t parent = kNoTween;
-  bool isSequence = false;
-  bool started = false;   // start values captured
-  bool complete = false;  // reached the end of its last loop
-  bool paused = false;
-  bool killed = false;
-  bool independent = false;  // runs on unscaled time
-  bool relative = false;
-  bool from = false;
-
-  Ease ease = Ease::OutQuad;
-  LoopType loopType = LoopType::Restart;
-  int loops = 1;  // -1: for ever
-  float duration = 0;
-  float delay = 0;
-  double time = 0;  // position on its own timeline, delay included
-  int64_t completedLoops = 0;
-
-  // The object whose destruction kills the tween silently.
-  const Object* target = nullptr;
-  std::shared_ptr<LifeToken> targetToken;
-  // The object that owns the transform a move, scale or rotation writes:
-  // it kills the tween too, whatever SetTarget named instead.
-  std::shared_ptr<LifeToken> writtenToken;
-
-  TweenProperty property = TweenProperty::None;
-  int axis = 0;
-  Transform* transform = nullptr;
-  Vector4 start{0}, end{0}, change{0};
-  Quaternion startRotation{1, 0, 0, 0}, endRotation{1, 0, 0, 0};
+// What a tween needs only now and then: its getters, callbacks and
+// timeline. Kept apart from the record, in a pool of the same slots, so that
+// a pass over the running tweens reads a few packed lines per tween.
+struct TweenExtras {
   std::function<float()> getFloat;
-  std::function<void(float)> setFloat;
   std::function<Vector3()> getVector3;
   std::function<void(const Vector3&)> setVector3;
   std::function<Color()> getColor;
@@ -85,6 +56,45 @@ struct TweenRecord {
   std::vector<SequenceItem> items;
   double sequencePosition = -1;  // -1 before the first pass of a loop
   double lastPlacedAt = 0;
+};
+
+// The fields a frame step reads come first, in the order it reads them: the
+// flags and clock, then the transform and the values it writes.
+struct alignas(64) TweenRecord {
+  uint64_t stamp = 0;  // 0 while the slot is free or the tween was killed
+  uint32_t parent = kNoTween;
+  bool isSequence = false;
+  bool started = false;   // start values captured
+  bool complete = false;  // reached the end of its last loop
+  bool paused = false;
+  bool killed = false;
+  bool independent = false;  // runs on unscaled time
+  bool relative = false;
+  bool from = false;
+  bool hasUpdate = false;  // extras->onUpdate is set
+
+  TweenProperty property = TweenProperty::None;
+  Ease ease = Ease::OutQuad;
+  LoopType loopType = LoopType::Restart;
+  int axis = 0;
+  int loops = 1;  // -1: for ever
+  float duration = 0;
+  float delay = 0;
+  double time = 0;  // position on its own timeline, delay included
+  int64_t completedLoops = 0;
+  Transform* transform = nullptr;
+
+  // The object whose destruction kills the tween silently.
+  std::shared_ptr<LifeToken> targetToken;
+  // The object that owns the transform a move, scale or rotation writes:
+  // it kills the tween too, whatever SetTarget named instead.
+  std::shared_ptr<LifeToken> writtenToken;
+  Vector4 start{0}, change{0};
+  Quaternion startRotation{1, 0, 0, 0}, endRotation{1, 0, 0, 0};
+  Vector4 end{0};
+  const Object* target = nullptr;
+  TweenExtras* extras = nullptr;  // the slot's, for as long as the manager lives
+  std::function<void(float)> setFloat;
 
   bool TargetAlive() const {
     return (!targetToken || targetToken->alive) && (!writtenToken || writtenToken->alive);
