@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
+#include "platform/core/speed_up.h"
 #include "platform/core/transform.h"
 
 namespace Platform {
@@ -18,6 +19,22 @@ uint64_t g_lastStamp = 0;
 constexpr int kMaxLoopEndsPerStep = 1000;
 
 constexpr size_t kInitialCapacity = 1024;
+
+// The running tweens sit all over the pool and each step waits on its record,
+// its target's life token and its transform. Asking for them a few tweens
+// ahead lets those waits overlap; it reads nothing the step would not.
+SpeedUp kReadAhead{"tween-ahead", "the frame pass asks for the records, life tokens and transforms of tweens ahead"};
+// A tween in the middle of a loop crosses no loop end and completes nothing:
+// its step only writes the eased value (and calls OnUpdate), so the frame
+// pass does just that without the general walk over loop ends.
+SpeedUp kPlainSteps{"tween-plain", "a frame step inside one loop writes the value without the walk over loop ends"};
+
+// How many tweens ahead the pass asks for records, and for what they point to.
+constexpr size_t kRecordsAhead = 8;
+constexpr size_t kTargetsAhead = 4;
+
+void Prefetch(const void* p) { __builtin_prefetch(p, 0, 3); }
+void PrefetchForWrite(const void* p) { __builtin_prefetch(p, 1, 3); }
 
 float SafeDuration(float d) { return (std::isfinite(d) && d > 0) ? d : 0.0f; }
 
@@ -44,9 +61,7 @@ uint32_t TweenManager::Allocate() {
     free_.pop_back();
   } else {
     slot = static_cast<uint32_t>(records_.size());
-    records_.emplace_back();
-    extras_.emplace_back();
-    records_.back().extras = &extras_.back();
+    records_.emplace_back().extras = &extras_.emplace_back();
   }
   records_[slot].stamp = ++g_lastStamp;
   return slot;
@@ -330,6 +345,11 @@ void TweenManager::OnTweens() {
   Collect();
   const TimeState& time = Engine::Current().time();
   const size_t n = active_.size();  // tweens made during the pass move from the next one
+  if (kReadAhead.on() || kPlainSteps.on()) {
+    StepAll(n, time);
+    Collect();
+    return;
+  }
   for (size_t i = 0; i < n; ++i) {
     const uint32_t slot = active_[i];
     TweenRecord& r = records_[slot];
@@ -344,6 +364,68 @@ void TweenManager::OnTweens() {
     if (!r.killed && r.complete) Finish(slot);
   }
   Collect();
+}
+
+// The pass above with the speed-ups asked for.
+void TweenManager::StepAll(size_t n, const TimeState& time) {
+  const bool ahead = kReadAhead.on();
+  const bool plain = kPlainSteps.on();
+  for (size_t i = 0; i < n; ++i) {
+    if (ahead) {
+      if (i + kRecordsAhead < n) {
+        const TweenRecord* next = &records_[active_[i + kRecordsAhead]];
+        PrefetchForWrite(next);
+        Prefetch(reinterpret_cast<const char*>(next) + 64);
+        Prefetch(reinterpret_cast<const char*>(next) + 128);
+      }
+      if (i + kTargetsAhead < n) {
+        // Its record was asked for a few tweens ago.
+        const TweenRecord& next = records_[active_[i + kTargetsAhead]];
+        if (next.targetToken) Prefetch(next.targetToken.get());
+        if (next.writtenToken && next.writtenToken != next.targetToken) Prefetch(next.writtenToken.get());
+        if (next.transform) {
+          PrefetchForWrite(next.transform);
+          PrefetchForWrite(reinterpret_cast<const char*>(next.transform) + 64);
+        }
+      }
+    }
+    const uint32_t slot = active_[i];
+    TweenRecord& r = records_[slot];
+    if (r.killed || r.paused || r.parent != kNoTween) continue;
+    if (!r.TargetAlive()) {
+      KillSilently(slot);
+      continue;
+    }
+    const float dt = r.independent ? time.unscaledDeltaTime : time.deltaTime;
+    if (!(dt > 0)) continue;  // a frozen clock moves nothing
+    const double t = std::min(r.time + dt, r.FullDuration());
+    if (!plain || !StepInLoop(slot, t)) Render(slot, t, false);
+    if (!r.killed && r.complete) Finish(slot);
+  }
+}
+
+// Render(slot, t, false) for a running top-level tween whose target was
+// just seen alive, when t falls in the loop it is in and that loop does not
+// complete it; false, changing nothing, otherwise.
+bool TweenManager::StepInLoop(uint32_t slot, double t) {
+  TweenRecord& r = records_[slot];
+  if (r.isSequence || !r.started || t < r.delay) return false;
+  const double duration = r.duration;
+  if (!(duration > 0)) return false;
+  const int64_t loops = r.loops;
+  const double local = t - r.delay;
+  if (!(loops < 0 || local < duration * static_cast<double>(loops))) return false;
+  const int64_t loop = static_cast<int64_t>(std::min(std::floor(local / duration), 1e18));
+  if (loop != r.completedLoops) return false;
+  r.time = t;
+  ApplyLoop(slot, loop, local - static_cast<double>(loop) * duration, false);
+  if (Stopped(slot)) return true;
+  if (r.hasUpdate) {
+    r.extras->onUpdate();
+    if (Stopped(slot)) return true;
+  }
+  r.complete = false;
+  return true;
 }
 
 bool TweenManager::Stopped(uint32_t slot) {

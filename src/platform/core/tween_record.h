@@ -1,6 +1,6 @@
 #pragma once
 // Engine use only: the pooled state of one tween or sequence. Records live in
-// a deque so a reference stays valid while callbacks create new tweens.
+// fixed chunks so a reference stays valid while callbacks create new tweens.
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -105,6 +105,27 @@ struct alignas(64) TweenRecord {
     if (loops < 0) return std::numeric_limits<double>::infinity();
     return delay + static_cast<double>(duration) * loops;
   }
+};
+
+// Slots in chunks of 64 that never move: finding one is a shift and a mask,
+// neighbouring slots are neighbours in memory, and growing allocates only
+// when the pool is full.
+template <class T>
+class SlotPool {
+ public:
+  size_t size() const { return size_; }
+  T& operator[](size_t slot) { return chunks_[slot >> kShift][slot & kMask]; }
+  const T& operator[](size_t slot) const { return chunks_[slot >> kShift][slot & kMask]; }
+  T& emplace_back() {
+    if ((size_ >> kShift) == chunks_.size()) chunks_.push_back(std::make_unique<T[]>(kMask + 1));
+    return (*this)[size_++];
+  }
+
+ private:
+  static constexpr size_t kShift = 6;
+  static constexpr size_t kMask = (size_t{1} << kShift) - 1;
+  std::vector<std::unique_ptr<T[]>> chunks_;
+  size_t size_ = 0;
 };
 
 }  // namespace Platform
