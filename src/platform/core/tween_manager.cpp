@@ -28,6 +28,10 @@ SpeedUp kReadAhead{"tween-ahead", "the frame pass asks for the records, life tok
 // its step only writes the eased value (and calls OnUpdate), so the frame
 // pass does just that without the general walk over loop ends.
 SpeedUp kPlainSteps{"tween-plain", "a frame step inside one loop writes the value without the walk over loop ends"};
+// glm's slerp finds the angle between the ends (a dot product, an arc cosine
+// and a sine) every frame; a rotation tween keeps them from its start and
+// does the rest of glm's sums in glm's order.
+SpeedUp kKeptSlerps{"tween-slerp", "a rotation tween keeps the angle between its ends from its start"};
 
 // How many tweens ahead the pass asks for records, and for what they point to.
 constexpr size_t kRecordsAhead = 8;
@@ -37,6 +41,15 @@ void Prefetch(const void* p) { __builtin_prefetch(p, 0, 3); }
 void PrefetchForWrite(const void* p) { __builtin_prefetch(p, 1, 3); }
 
 float SafeDuration(float d) { return (std::isfinite(d) && d > 0) ? d : 0.0f; }
+
+// glm::slerp(r.startRotation, r.endRotation, a) once Startup has worked out
+// what depends on the ends alone.
+Quaternion KeptSlerp(const TweenRecord& r, float a) {
+  const Quaternion& x = r.startRotation;
+  const Quaternion& z = r.slerpTo;
+  if (r.slerpLinear) return Quaternion(glm::mix(x.w, z.w, a), glm::mix(x.x, z.x, a), glm::mix(x.y, z.y, a), glm::mix(x.z, z.z, a));
+  return (glm::sin((1.0f - a) * r.slerpAngle) * x + glm::sin(a * r.slerpAngle) * z) / r.slerpSine;
+}
 
 bool IsAxis(TweenProperty p) {
   return p == TweenProperty::PositionAxis || p == TweenProperty::LocalPositionAxis;
@@ -109,7 +122,7 @@ Tween TweenManager::CreateTransformTween(TweenProperty property, Transform* tran
   r.targetToken = transform->gameObject()->lifeToken();
   r.writtenToken = r.targetToken;
   r.end = end;
-  r.axis = std::clamp(axis, 0, 2);
+  r.axis = static_cast<uint8_t>(std::clamp(axis, 0, 2));
   r.duration = SafeDuration(duration);
   active_.push_back(slot);
   return Tween(slot, r.stamp);
@@ -445,6 +458,16 @@ void TweenManager::Startup(TweenRecord& r) {
     Quaternion given = r.relative ? current * r.endRotation : r.endRotation;
     r.startRotation = r.from ? given : current;
     r.endRotation = r.from ? current : given;
+    // As glm::slerp(startRotation, endRotation, a) begins.
+    r.slerpTo = r.endRotation;
+    float cosTheta = glm::dot(r.startRotation, r.endRotation);
+    if (cosTheta < 0.0f) {
+      r.slerpTo = -r.endRotation;
+      cosTheta = -cosTheta;
+    }
+    r.slerpLinear = cosTheta > 1.0f - glm::epsilon<float>();
+    r.slerpAngle = r.slerpLinear ? 0.0f : glm::acos(cosTheta);
+    r.slerpSine = glm::sin(r.slerpAngle);
     return;
   }
   const Vector4 current = ReadValue(r);
@@ -475,7 +498,7 @@ void TweenManager::SetValue(TweenRecord& r, float eased, int64_t loop) {
   if (!r.TargetAlive()) return;
   if (r.property == TweenProperty::Rotation || r.property == TweenProperty::LocalRotation) {
     // glm's slerp flips to the nearer hemisphere: the shortest way round.
-    const Quaternion q = glm::slerp(r.startRotation, r.endRotation, eased);
+    const Quaternion q = kKeptSlerps.on() ? KeptSlerp(r, eased) : glm::slerp(r.startRotation, r.endRotation, eased);
     if (r.property == TweenProperty::Rotation) r.transform->SetRotation(q);
     else r.transform->SetLocalRotation(q);
     return;

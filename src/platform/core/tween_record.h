@@ -74,9 +74,9 @@ struct alignas(64) TweenRecord {
   bool hasUpdate = false;  // extras->onUpdate is set
 
   TweenProperty property = TweenProperty::None;
-  Ease ease = Ease::OutQuad;
+  uint8_t axis = 0;
   LoopType loopType = LoopType::Restart;
-  int axis = 0;
+  Ease ease = Ease::OutQuad;
   int loops = 1;  // -1: for ever
   float duration = 0;
   float delay = 0;
@@ -91,10 +91,15 @@ struct alignas(64) TweenRecord {
   std::shared_ptr<LifeToken> writtenToken;
   Vector4 start{0}, change{0};
   Quaternion startRotation{1, 0, 0, 0}, endRotation{1, 0, 0, 0};
-  Vector4 end{0};
+  // What a slerp between the two rotations works out from them alone, once
+  // they are known: the end on the near side, the angle and its sine.
+  Quaternion slerpTo{1, 0, 0, 0};
+  float slerpAngle = 0, slerpSine = 0;
   const Object* target = nullptr;
+  Vector4 end{0};
   TweenExtras* extras = nullptr;  // the slot's, for as long as the manager lives
   std::function<void(float)> setFloat;
+  bool slerpLinear = false;  // the ends are so close that a slerp mixes them
 
   bool TargetAlive() const {
     return (!targetToken || targetToken->alive) && (!writtenToken || writtenToken->alive);

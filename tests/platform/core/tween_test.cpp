@@ -493,7 +493,8 @@ TEST_F(TweenTest, AReusedSlotForgetsTheCallbacksOfItsLastTween) {
   EXPECT_FLOAT_EQ(v, 1.0f);
 }
 
-// The frame pass's speed-ups play every tween as the general walk does,
+// The frame pass's speed-ups play every tween as the general walk and glm's
+// slerp do,
 // value for value and callback for callback: loops of every kind, delays,
 // endless loops, a clock that is not a fraction of the loop, tweens killed
 // and targets destroyed by callbacks, tweens made while the pass runs and
@@ -512,7 +513,7 @@ TEST_F(TweenTest, FrameStepsPlayAsTheGeneralWalk) {
       {4, LoopType::Restart, 0, 1e-6f, Ease::Linear},    {1, LoopType::Restart, 0, 0, Ease::Linear},
   };
   auto play = [&](bool fast) {
-    for (const char* name : {"tween-ahead", "tween-plain"}) SpeedUp::Find(name)->Set(fast);
+    for (const char* name : {"tween-ahead", "tween-plain", "tween-slerp"}) SpeedUp::Find(name)->Set(fast);
     std::vector<uint32_t> seen;
     std::vector<Ref<GameObject>> objects;
     std::vector<float> values(150, 0.0f);
@@ -523,7 +524,9 @@ TEST_F(TweenTest, FrameStepsPlayAsTheGeneralWalk) {
       objects.push_back(go);
       if (i % 3 == 1) {
         Tweens::MoveY(go->transform(), 2.0f, c.duration).SetEase(c.ease).SetDelay(c.delay).SetLoops(c.loops, c.type);
-        Tweens::Rotate(go->transform(), Vector3(0, 90, 0), c.duration).SetLoops(c.loops, c.type);
+        // A quarter turn, the long way round (taken the short way), and so little that slerp mixes.
+        const float angles[] = {90.0f, 200.0f, 1e-4f};
+        Tweens::Rotate(go->transform(), Vector3(0, angles[(i / 3) % 3], 0), c.duration).SetLoops(c.loops, c.type);
         continue;
       }
       float& v = values[i];
@@ -549,7 +552,8 @@ TEST_F(TweenTest, FrameStepsPlayAsTheGeneralWalk) {
       for (GameObject* go : objects) {
         if (!go) continue;
         seen.push_back(std::bit_cast<uint32_t>(go->transform()->position().y));
-        seen.push_back(std::bit_cast<uint32_t>(go->transform()->rotation().y));
+        const Quaternion q = go->transform()->localRotation();
+        for (int k = 0; k < 4; ++k) seen.push_back(std::bit_cast<uint32_t>(q[k]));
       }
     }
     for (GameObject* go : objects)
