@@ -426,9 +426,14 @@ bool TweenManager::StepInLoop(uint32_t slot, double t) {
   const double duration = r.duration;
   if (!(duration > 0)) return false;
   const int64_t loops = r.loops;
-  const double local = t - r.delay;
+  const double local = t - r.delay;  // t >= delay: not negative
   if (!(loops < 0 || local < duration * static_cast<double>(loops))) return false;
-  const int64_t loop = static_cast<int64_t>(std::min(std::floor(local / duration), 1e18));
+  // In the first loop the quotient needs no floor: 0 <= local < duration
+  // puts local at most at the double before duration, and that over
+  // duration is at most the largest double under 1 (exactly it when duration
+  // is a power of two), so the quotient rounds to below 1.
+  const int64_t loop =
+      local < duration ? 0 : static_cast<int64_t>(std::min(std::floor(local / duration), 1e18));
   if (loop != r.completedLoops) return false;
   r.time = t;
   ApplyLoop(slot, loop, local - static_cast<double>(loop) * duration, false);
