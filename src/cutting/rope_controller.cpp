@@ -23,10 +23,12 @@ using TovmarGame::Utilities::TovmarLogger;
 
 namespace {
 Platform::SpeedUp kOneSagPerRope{"rope-sag", "one sag tween per rope moves all its middle points"};
-// Sag tweens of a rope all write the same points, each pass in the order
-// they were made, so the newest one overwrites every write of the older ones
-// (all last 0.3 s: they end first). Its getter reads the first point only at
-// its first step, after the older ones wrote: from then on they are stopped.
+// Sag tweens of a rope write the same points through the same setter, every
+// pass in the order they were made, on one clock, and die together with the
+// first point: the newest overwrites each write of the older ones, which all
+// end before it (every sag lasts 0.3 s). What is read in between is the first
+// point's height, by a newer sag's getter at its first step, after the older
+// ones wrote. So once the newest has written, the older ones are stopped.
 Platform::SpeedUp kNewestSagOnly{"sag-newest", "a rope's newest sag tween stops the older ones it overwrites"};
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }

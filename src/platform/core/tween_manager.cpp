@@ -47,7 +47,8 @@ float SafeDuration(float d) { return (std::isfinite(d) && d > 0) ? d : 0.0f; }
 Quaternion KeptSlerp(const TweenRecord& r, float a) {
   const Quaternion& x = r.startRotation;
   const Quaternion& z = r.slerpTo;
-  if (r.slerpLinear) return Quaternion(glm::mix(x.w, z.w, a), glm::mix(x.x, z.x, a), glm::mix(x.y, z.y, a), glm::mix(x.z, z.z, a));
+  if (r.slerpLinear)
+    return Quaternion(glm::mix(x.w, z.w, a), glm::mix(x.x, z.x, a), glm::mix(x.y, z.y, a), glm::mix(x.z, z.z, a));
   return (glm::sin((1.0f - a) * r.slerpAngle) * x + glm::sin(a * r.slerpAngle) * z) / r.slerpSine;
 }
 
