@@ -20,10 +20,11 @@ constexpr int kMaxLoopEndsPerStep = 1000;
 
 constexpr size_t kInitialCapacity = 1024;
 
-// The running tweens sit all over the pool and each step waits on its record,
-// its target's life token and its transform. Asking for them a few tweens
-// ahead lets those waits overlap; it reads nothing the step would not.
-SpeedUp kReadAhead{"tween-ahead", "the frame pass asks for the records, life tokens and transforms of tweens ahead"};
+// The running tweens sit all over the pool and each step first waits on its
+// record. Asking for the records a few tweens ahead lets those waits overlap.
+// (Asking for their life tokens and transforms as well was no faster: it
+// waits on the records to find them.)
+SpeedUp kReadAhead{"tween-ahead", "the frame pass asks for the records of tweens ahead"};
 // A tween in the middle of a loop crosses no loop end and completes nothing:
 // its step only writes the eased value (and calls OnUpdate), so the frame
 // pass does just that without the general walk over loop ends.
@@ -33,9 +34,8 @@ SpeedUp kPlainSteps{"tween-plain", "a frame step inside one loop writes the valu
 // does the rest of glm's sums in glm's order.
 SpeedUp kKeptSlerps{"tween-slerp", "a rotation tween keeps the angle between its ends from its start"};
 
-// How many tweens ahead the pass asks for records, and for what they point to.
+// How many tweens ahead the pass asks for records.
 constexpr size_t kRecordsAhead = 8;
-constexpr size_t kTargetsAhead = 4;
 
 void Prefetch(const void* p) { __builtin_prefetch(p, 0, 3); }
 void PrefetchForWrite(const void* p) { __builtin_prefetch(p, 1, 3); }
@@ -385,23 +385,11 @@ void TweenManager::StepAll(size_t n, const TimeState& time) {
   const bool ahead = kReadAhead.on();
   const bool plain = kPlainSteps.on();
   for (size_t i = 0; i < n; ++i) {
-    if (ahead) {
-      if (i + kRecordsAhead < n) {
-        const TweenRecord* next = &records_[active_[i + kRecordsAhead]];
-        PrefetchForWrite(next);
-        Prefetch(reinterpret_cast<const char*>(next) + 64);
-        Prefetch(reinterpret_cast<const char*>(next) + 128);
-      }
-      if (i + kTargetsAhead < n) {
-        // Its record was asked for a few tweens ago.
-        const TweenRecord& next = records_[active_[i + kTargetsAhead]];
-        if (next.targetToken) Prefetch(next.targetToken.get());
-        if (next.writtenToken && next.writtenToken != next.targetToken) Prefetch(next.writtenToken.get());
-        if (next.transform) {
-          PrefetchForWrite(next.transform);
-          PrefetchForWrite(reinterpret_cast<const char*>(next.transform) + 64);
-        }
-      }
+    if (ahead && i + kRecordsAhead < n) {
+      const TweenRecord* next = &records_[active_[i + kRecordsAhead]];
+      PrefetchForWrite(next);
+      Prefetch(reinterpret_cast<const char*>(next) + 64);
+      Prefetch(reinterpret_cast<const char*>(next) + 128);
     }
     const uint32_t slot = active_[i];
     TweenRecord& r = records_[slot];
