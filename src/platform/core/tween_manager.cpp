@@ -20,11 +20,6 @@ constexpr int kMaxLoopEndsPerStep = 1000;
 
 constexpr size_t kInitialCapacity = 1024;
 
-// The running tweens sit all over the pool and each step first waits on its
-// record. Asking for the records a few tweens ahead lets those waits overlap.
-// (Asking for their life tokens and transforms as well was no faster: it
-// waits on the records to find them.)
-SpeedUp kReadAhead{"tween-ahead", "the frame pass asks for the records of tweens ahead"};
 // A tween in the middle of a loop crosses no loop end and completes nothing:
 // its step only writes the eased value (and calls OnUpdate), so the frame
 // pass does just that without the general walk over loop ends.
@@ -33,12 +28,6 @@ SpeedUp kPlainSteps{"tween-plain", "a frame step inside one loop writes the valu
 // and a sine) every frame; a rotation tween keeps them from its start and
 // does the rest of glm's sums in glm's order.
 SpeedUp kKeptSlerps{"tween-slerp", "a rotation tween keeps the angle between its ends from its start"};
-
-// How many tweens ahead the pass asks for records.
-constexpr size_t kRecordsAhead = 8;
-
-void Prefetch(const void* p) { __builtin_prefetch(p, 0, 3); }
-void PrefetchForWrite(const void* p) { __builtin_prefetch(p, 1, 3); }
 
 float SafeDuration(float d) { return (std::isfinite(d) && d > 0) ? d : 0.0f; }
 
@@ -359,7 +348,7 @@ void TweenManager::OnTweens() {
   Collect();
   const TimeState& time = Engine::Current().time();
   const size_t n = active_.size();  // tweens made during the pass move from the next one
-  if (kReadAhead.on() || kPlainSteps.on()) {
+  if (kPlainSteps.on()) {
     StepAll(n, time);
     Collect();
     return;
@@ -380,17 +369,9 @@ void TweenManager::OnTweens() {
   Collect();
 }
 
-// The pass above with the speed-ups asked for.
+// The pass above, a step inside one loop taken by StepInLoop.
 void TweenManager::StepAll(size_t n, const TimeState& time) {
-  const bool ahead = kReadAhead.on();
-  const bool plain = kPlainSteps.on();
   for (size_t i = 0; i < n; ++i) {
-    if (ahead && i + kRecordsAhead < n) {
-      const TweenRecord* next = &records_[active_[i + kRecordsAhead]];
-      PrefetchForWrite(next);
-      Prefetch(reinterpret_cast<const char*>(next) + 64);
-      Prefetch(reinterpret_cast<const char*>(next) + 128);
-    }
     const uint32_t slot = active_[i];
     TweenRecord& r = records_[slot];
     if (r.killed || r.paused || r.parent != kNoTween) continue;
@@ -401,7 +382,7 @@ void TweenManager::StepAll(size_t n, const TimeState& time) {
     const float dt = r.independent ? time.unscaledDeltaTime : time.deltaTime;
     if (!(dt > 0)) continue;  // a frozen clock moves nothing
     const double t = std::min(r.time + dt, r.FullDuration());
-    if (!plain || !StepInLoop(slot, t)) Render(slot, t, false);
+    if (!StepInLoop(slot, t)) Render(slot, t, false);
     if (!r.killed && r.complete) Finish(slot);
   }
 }

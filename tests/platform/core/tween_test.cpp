@@ -498,7 +498,7 @@ TEST_F(TweenTest, AReusedSlotForgetsTheCallbacksOfItsLastTween) {
 // value for value and callback for callback: loops of every kind, delays,
 // endless loops, a clock that is not a fraction of the loop, tweens killed
 // and targets destroyed by callbacks, tweens made while the pass runs and
-// more tweens than the pass reads ahead or a pool chunk holds.
+// more tweens than a pool chunk holds.
 TEST_F(TweenTest, FrameStepsPlayAsTheGeneralWalk) {
   struct Case {
     int loops;
@@ -513,7 +513,7 @@ TEST_F(TweenTest, FrameStepsPlayAsTheGeneralWalk) {
       {4, LoopType::Restart, 0, 1e-6f, Ease::Linear},    {1, LoopType::Restart, 0, 0, Ease::Linear},
   };
   auto play = [&](bool fast) {
-    for (const char* name : {"tween-ahead", "tween-plain", "tween-slerp"}) SpeedUp::Find(name)->Set(fast);
+    for (const char* name : {"tween-plain", "tween-slerp"}) SpeedUp::Find(name)->Set(fast);
     std::vector<uint32_t> seen;
     std::vector<Ref<GameObject>> objects;
     std::vector<float> values(150, 0.0f);
