@@ -520,7 +520,7 @@ TEST_F(TweenTest, FrameStepsPlayAsTheGeneralWalk) {
     int events = 0;
     for (size_t i = 0; i < values.size(); ++i) {
       const Case& c = cases[i % std::size(cases)];
-      GameObject* go = Make("t" + std::to_string(i));
+      GameObject* go = Make("tweened");
       objects.push_back(go);
       if (i % 3 == 1) {
         Tweens::MoveY(go->transform(), 2.0f, c.duration).SetEase(c.ease).SetDelay(c.delay).SetLoops(c.loops, c.type);
