@@ -23,6 +23,13 @@ using TovmarGame::Utilities::TovmarLogger;
 
 namespace {
 Platform::SpeedUp kOneSagPerRope{"rope-sag", "one sag tween per rope moves all its middle points"};
+// Sag tweens of a rope write the same points through the same setter, every
+// pass in the order they were made, on one clock, and die together with the
+// first point: the newest overwrites each write of the older ones, which all
+// end before it (every sag lasts 0.3 s). What is read in between is the first
+// point's height, by a newer sag's getter at its first step, after the older
+// ones wrote. So once the newest has written, the older ones are stopped.
+Platform::SpeedUp kNewestSagOnly{"sag-newest", "a rope's newest sag tween stops the older ones it overwrites"};
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -136,11 +143,28 @@ bool RopeController::SagTogether(RopeItem& rope) {
     }
   }
   if (!lead) return true;
-  Tweens::To(
-      lead->gameObject(), [lead] { return lead->position().y; }, [this, index](float y) { SagRopeTo(index, y); },
-      height - moveAmount, 0.3f)
-      .SetEase(Platform::Ease::OutBounce);
+  const auto rope32 = static_cast<uint32_t>(index);
+  const uint32_t serial = ++_sagSerial;
+  Platform::Tween sag = Tweens::To(
+      lead->gameObject(), [lead] { return lead->position().y; },
+      [this, rope32, serial](float y) { OnSagStep(rope32, serial, y); }, height - moveAmount, 0.3f);
+  sag.SetEase(Platform::Ease::OutBounce);
+  if (kNewestSagOnly.on()) {
+    if (_sags.size() < ropesList.size()) _sags.resize(ropesList.size());
+    RopeSags& sags = _sags[index];
+    if (sags.newest.IsActive()) sags.older.push_back(sags.newest);
+    sags.newest = sag;
+    sags.newestSerial = serial;
+  }
   return true;
+}
+
+void RopeController::OnSagStep(uint32_t index, uint32_t serial, float height) {
+  if (kNewestSagOnly.on() && index < _sags.size() && _sags[index].newestSerial == serial) {
+    for (Platform::Tween& older : _sags[index].older) older.Kill();
+    _sags[index].older.clear();
+  }
+  SagRopeTo(index, height);
 }
 
 // A hidden rope is not drawn and nothing reads its points but this

@@ -19,6 +19,7 @@
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/routine.h"
+#include "platform/core/tween.h"
 
 namespace Game::Scripts::Play {
 
@@ -67,6 +68,7 @@ class RopeController : public Platform::Component {
   Platform::Routine FirstColumnBoostRoutine();
   void SagMiddlePoints();
   bool SagTogether(RopeItem& rope);
+  void OnSagStep(uint32_t index, uint32_t serial, float height);
   void SagRopeTo(size_t index, float height);
   void CatchUpHidden(const RopeItem& rope);
   void SetAllPoints(const RopeItem* rope);
@@ -81,6 +83,14 @@ class RopeController : public Platform::Component {
   bool _isFirstColumnBoosted = false;
   // By rope: the height its middle points are owed while it is hidden.
   std::vector<std::optional<float>> _hiddenHeights;
+  // By rope: its newest sag tween, and the older ones it stops at its first step.
+  struct RopeSags {
+    Platform::Tween newest;
+    uint32_t newestSerial = 0;
+    std::vector<Platform::Tween> older;
+  };
+  std::vector<RopeSags> _sags;
+  uint32_t _sagSerial = 0;
 };
 
 }  // namespace Game::Scripts::Play

@@ -11,6 +11,7 @@
 #include "cutting/death_rope.h"
 #include "cutting_fixture.h"
 #include "platform/core/scene.h"
+#include "platform/core/speed_up.h"
 #include "platform/physics/rigidbody.h"
 
 namespace {
@@ -159,6 +160,29 @@ TEST_F(RopeControllerTest, MoreExpansionsThanRopesKeepTheLastRope) {
   EXPECT_TRUE(rope_->ropesList[1].parentItem->activeSelf());
   Land(45);
   EXPECT_FALSE(rope_->CanCalculate()) << "capacity follows the expansions";
+}
+
+// A rope's newest sag tween stopping the older ones moves every point as all
+// of them would: coins landing several a frame, through a cut and a switch
+// of ropes, on the shown rope and the hidden one.
+TEST_F(RopeControllerTest, SagsOfCoinsInQuickSuccessionMoveThePointsAsEveryTweenWould) {
+  auto play = [&](bool newestOnly) {
+    Platform::SpeedUp::Find("sag-newest")->Set(newestOnly);
+    NewEngine();
+    BuildRope();
+    std::vector<float> heights;
+    for (int frame = 0; frame < 150; ++frame) {
+      if (frame == 90) rope_->SetNextRope();
+      Land(frame % 4 == 0 ? 2 : frame % 3 == 0 ? 1 : 0);
+      Tick();
+      for (const RopeItem& rope : rope_->ropesList)
+        for (const auto& point : rope.allRopePoints) heights.push_back(point->transform()->position().y);
+    }
+    Platform::SpeedUp::Find("sag-newest")->Set(true);
+    return heights;
+  };
+  const std::vector<float> everyTween = play(false);
+  EXPECT_EQ(play(true), everyTween);
 }
 
 }  // namespace

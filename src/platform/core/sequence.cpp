@@ -16,7 +16,7 @@ Sequence& Sequence::Append(Tween tween) {
 
 Sequence& Sequence::Join(Tween tween) {
   const TweenRecord* s = Record();
-  if (s && tween.Record()) Manager().Place(slot_, s->lastPlacedAt, tween.slot_);
+  if (s && tween.Record()) Manager().Place(slot_, s->extras->lastPlacedAt, tween.slot_);
   return *this;
 }
 

@@ -85,22 +85,25 @@ Tween& Tween::SetTarget(const Object* target) {
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-  if (TweenRecord* r = Record()) r->onUpdate = std::move(callback);
+  if (TweenRecord* r = Record()) {
+    r->extras->onUpdate = std::move(callback);
+    r->hasUpdate = static_cast<bool>(r->extras->onUpdate);
+  }
   return *this;
 }
 
 Tween& Tween::OnStepComplete(std::function<void()> callback) {
-  if (TweenRecord* r = Record()) r->onStepComplete = std::move(callback);
+  if (TweenRecord* r = Record()) r->extras->onStepComplete = std::move(callback);
   return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-  if (TweenRecord* r = Record()) r->onComplete = std::move(callback);
+  if (TweenRecord* r = Record()) r->extras->onComplete = std::move(callback);
   return *this;
 }
 
 Tween& Tween::OnKill(std::function<void()> callback) {
-  if (TweenRecord* r = Record()) r->onKill = std::move(callback);
+  if (TweenRecord* r = Record()) r->extras->onKill = std::move(callback);
   return *this;
 }
 

@@ -20,7 +20,7 @@ namespace Platform {
 class Object;
 struct TweenRecord;
 
-enum class LoopType {
+enum class LoopType : uint8_t {
   Restart,      // every loop plays start -> end
   Yoyo,         // every other loop plays back end -> start
   Incremental,  // every loop continues from where the last one ended

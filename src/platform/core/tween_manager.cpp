@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
+#include "platform/core/speed_up.h"
 #include "platform/core/transform.h"
 
 namespace Platform {
@@ -19,7 +20,26 @@ constexpr int kMaxLoopEndsPerStep = 1000;
 
 constexpr size_t kInitialCapacity = 1024;
 
+// A tween in the middle of a loop crosses no loop end and completes nothing:
+// its step only writes the eased value (and calls OnUpdate), so the frame
+// pass does just that without the general walk over loop ends.
+SpeedUp kPlainSteps{"tween-plain", "a frame step inside one loop writes the value without the walk over loop ends"};
+// glm's slerp finds the angle between the ends (a dot product, an arc cosine
+// and a sine) every frame; a rotation tween keeps them from its start and
+// does the rest of glm's sums in glm's order.
+SpeedUp kKeptSlerps{"tween-slerp", "a rotation tween keeps the angle between its ends from its start"};
+
 float SafeDuration(float d) { return (std::isfinite(d) && d > 0) ? d : 0.0f; }
+
+// glm::slerp(r.startRotation, r.endRotation, a) once Startup has worked out
+// what depends on the ends alone.
+Quaternion KeptSlerp(const TweenRecord& r, float a) {
+  const Quaternion& x = r.startRotation;
+  const Quaternion& z = r.slerpTo;
+  if (r.slerpLinear)
+    return Quaternion(glm::mix(x.w, z.w, a), glm::mix(x.x, z.x, a), glm::mix(x.y, z.y, a), glm::mix(x.z, z.z, a));
+  return (glm::sin((1.0f - a) * r.slerpAngle) * x + glm::sin(a * r.slerpAngle) * z) / r.slerpSine;
+}
 
 bool IsAxis(TweenProperty p) {
   return p == TweenProperty::PositionAxis || p == TweenProperty::LocalPositionAxis;
@@ -44,7 +64,7 @@ uint32_t TweenManager::Allocate() {
     free_.pop_back();
   } else {
     slot = static_cast<uint32_t>(records_.size());
-    records_.emplace_back();
+    records_.emplace_back().extras = &extras_.emplace_back();
   }
   records_[slot].stamp = ++g_lastStamp;
   return slot;
@@ -52,11 +72,14 @@ uint32_t TweenManager::Allocate() {
 
 void TweenManager::Free(uint32_t slot) {
   TweenRecord& r = records_[slot];
+  TweenExtras& extras = *r.extras;
   // Keep the timeline's storage: the next sequence in this slot reuses it.
-  std::vector<SequenceItem> items = std::move(r.items);
+  std::vector<SequenceItem> items = std::move(extras.items);
   items.clear();
   r = TweenRecord{};
-  r.items = std::move(items);
+  r.extras = &extras;
+  extras = TweenExtras{};
+  extras.items = std::move(items);
   free_.push_back(slot);
 }
 
@@ -89,7 +112,7 @@ Tween TweenManager::CreateTransformTween(TweenProperty property, Transform* tran
   r.targetToken = transform->gameObject()->lifeToken();
   r.writtenToken = r.targetToken;
   r.end = end;
-  r.axis = std::clamp(axis, 0, 2);
+  r.axis = static_cast<uint8_t>(std::clamp(axis, 0, 2));
   r.duration = SafeDuration(duration);
   active_.push_back(slot);
   return Tween(slot, r.stamp);
@@ -116,7 +139,7 @@ Tween TweenManager::CreateValueTween(const Object* target, std::function<float()
   TweenRecord& r = records_[slot];
   r.property = TweenProperty::Float;
   SetTarget(r, target);
-  r.getFloat = std::move(getter);
+  r.extras->getFloat = std::move(getter);
   r.setFloat = std::move(setter);
   r.end = Vector4(end, 0, 0, 0);
   r.duration = SafeDuration(duration);
@@ -131,8 +154,8 @@ Tween TweenManager::CreateValueTween(const Object* target, std::function<Vector3
   TweenRecord& r = records_[slot];
   r.property = TweenProperty::Vector3;
   SetTarget(r, target);
-  r.getVector3 = std::move(getter);
-  r.setVector3 = std::move(setter);
+  r.extras->getVector3 = std::move(getter);
+  r.extras->setVector3 = std::move(setter);
   r.end = Vector4(end, 0);
   r.duration = SafeDuration(duration);
   active_.push_back(slot);
@@ -146,8 +169,8 @@ Tween TweenManager::CreateValueTween(const Object* target, std::function<Color()
   TweenRecord& r = records_[slot];
   r.property = TweenProperty::Color;
   SetTarget(r, target);
-  r.getColor = std::move(getter);
-  r.setColor = std::move(setter);
+  r.extras->getColor = std::move(getter);
+  r.extras->setColor = std::move(setter);
   r.end = Vector4(end.r, end.g, end.b, end.a);
   r.duration = SafeDuration(duration);
   active_.push_back(slot);
@@ -177,9 +200,9 @@ void TweenManager::Place(uint32_t sequence, double at, uint32_t child) {
   c.parent = sequence;
   c.paused = false;
   if (c.loops < 0) c.loops = 1;  // an endless child would make the sequence endless
-  s.items.push_back({at, child, {}});
+  s.extras->items.push_back({at, child, {}});
   s.duration = static_cast<float>(std::max<double>(s.duration, at + c.FullDuration()));
-  s.lastPlacedAt = at;
+  s.extras->lastPlacedAt = at;
   activeDirty_ = true;
 }
 
@@ -188,7 +211,7 @@ void TweenManager::PlaceCallback(uint32_t sequence, double at, std::function<voi
   TweenRecord& s = records_[sequence];
   if (!s.isSequence || s.killed || s.started) return;
   at = std::max(0.0, at);
-  s.items.push_back({at, kNoTween, std::move(callback)});
+  s.extras->items.push_back({at, kNoTween, std::move(callback)});
   s.duration = static_cast<float>(std::max<double>(s.duration, at));
 }
 
@@ -196,9 +219,9 @@ void TweenManager::Prepend(uint32_t sequence, double seconds) {
   if (sequence >= records_.size() || !(seconds > 0)) return;
   TweenRecord& s = records_[sequence];
   if (!s.isSequence || s.killed || s.started) return;
-  for (SequenceItem& item : s.items) item.at += seconds;
+  for (SequenceItem& item : s.extras->items) item.at += seconds;
   s.duration = static_cast<float>(s.duration + seconds);
-  s.lastPlacedAt += seconds;
+  s.extras->lastPlacedAt += seconds;
 }
 
 // ---------------------------------------------------------------------------
@@ -216,8 +239,9 @@ void TweenManager::KillSilently(uint32_t slot) {
 
 void TweenManager::KillChildren(uint32_t slot) {
   // By index: the items stay put until the slot is collected.
-  for (size_t i = 0; i < records_[slot].items.size(); ++i) {
-    const uint32_t child = records_[slot].items[i].child;
+  const std::vector<SequenceItem>& items = records_[slot].extras->items;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const uint32_t child = items[i].child;
     if (child != kNoTween) KillSilently(child);
   }
 }
@@ -232,7 +256,7 @@ void TweenManager::Kill(uint32_t slot, bool complete) {
   }
   const bool alive = r.TargetAlive();
   KillSilently(slot);
-  if (alive && r.onKill) r.onKill();
+  if (alive && r.extras->onKill) r.extras->onKill();
 }
 
 void TweenManager::Finish(uint32_t slot) {
@@ -324,6 +348,11 @@ void TweenManager::OnTweens() {
   Collect();
   const TimeState& time = Engine::Current().time();
   const size_t n = active_.size();  // tweens made during the pass move from the next one
+  if (kPlainSteps.on()) {
+    StepAll(n, time);
+    Collect();
+    return;
+  }
   for (size_t i = 0; i < n; ++i) {
     const uint32_t slot = active_[i];
     TweenRecord& r = records_[slot];
@@ -338,6 +367,53 @@ void TweenManager::OnTweens() {
     if (!r.killed && r.complete) Finish(slot);
   }
   Collect();
+}
+
+// The pass above, a step inside one loop taken by StepInLoop.
+void TweenManager::StepAll(size_t n, const TimeState& time) {
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t slot = active_[i];
+    TweenRecord& r = records_[slot];
+    if (r.killed || r.paused || r.parent != kNoTween) continue;
+    if (!r.TargetAlive()) {
+      KillSilently(slot);
+      continue;
+    }
+    const float dt = r.independent ? time.unscaledDeltaTime : time.deltaTime;
+    if (!(dt > 0)) continue;  // a frozen clock moves nothing
+    const double t = std::min(r.time + dt, r.FullDuration());
+    if (!StepInLoop(slot, t)) Render(slot, t, false);
+    if (!r.killed && r.complete) Finish(slot);
+  }
+}
+
+// Render(slot, t, false) for a running top-level tween whose target was
+// just seen alive, when t falls in the loop it is in and that loop does not
+// complete it; false, changing nothing, otherwise.
+bool TweenManager::StepInLoop(uint32_t slot, double t) {
+  TweenRecord& r = records_[slot];
+  if (r.isSequence || !r.started || t < r.delay) return false;
+  const double duration = r.duration;
+  if (!(duration > 0)) return false;
+  const int64_t loops = r.loops;
+  const double local = t - r.delay;  // t >= delay: not negative
+  if (!(loops < 0 || local < duration * static_cast<double>(loops))) return false;
+  // In the first loop the quotient needs no floor: 0 <= local < duration
+  // puts local at most at the double before duration, and that over
+  // duration is at most the largest double under 1 (exactly it when duration
+  // is a power of two), so the quotient rounds to below 1.
+  const int64_t loop =
+      local < duration ? 0 : static_cast<int64_t>(std::min(std::floor(local / duration), 1e18));
+  if (loop != r.completedLoops) return false;
+  r.time = t;
+  ApplyLoop(slot, loop, local - static_cast<double>(loop) * duration, false);
+  if (Stopped(slot)) return true;
+  if (r.hasUpdate) {
+    r.extras->onUpdate();
+    if (Stopped(slot)) return true;
+  }
+  r.complete = false;
+  return true;
 }
 
 bool TweenManager::Stopped(uint32_t slot) {
@@ -357,6 +433,16 @@ void TweenManager::Startup(TweenRecord& r) {
     Quaternion given = r.relative ? current * r.endRotation : r.endRotation;
     r.startRotation = r.from ? given : current;
     r.endRotation = r.from ? current : given;
+    // As glm::slerp(startRotation, endRotation, a) begins.
+    r.slerpTo = r.endRotation;
+    float cosTheta = glm::dot(r.startRotation, r.endRotation);
+    if (cosTheta < 0.0f) {
+      r.slerpTo = -r.endRotation;
+      cosTheta = -cosTheta;
+    }
+    r.slerpLinear = cosTheta > 1.0f - glm::epsilon<float>();
+    r.slerpAngle = r.slerpLinear ? 0.0f : glm::acos(cosTheta);
+    r.slerpSine = glm::sin(r.slerpAngle);
     return;
   }
   const Vector4 current = ReadValue(r);
@@ -373,10 +459,10 @@ Vector4 TweenManager::ReadValue(const TweenRecord& r) const {
     case TweenProperty::PositionAxis: return Vector4(r.transform->position()[r.axis], 0, 0, 0);
     case TweenProperty::LocalPositionAxis: return Vector4(r.transform->localPosition()[r.axis], 0, 0, 0);
     case TweenProperty::LocalScale: return Vector4(r.transform->localScale(), 0);
-    case TweenProperty::Float: return Vector4(r.getFloat(), 0, 0, 0);
-    case TweenProperty::Vector3: return Vector4(r.getVector3(), 0);
+    case TweenProperty::Float: return Vector4(r.extras->getFloat(), 0, 0, 0);
+    case TweenProperty::Vector3: return Vector4(r.extras->getVector3(), 0);
     case TweenProperty::Color: {
-      const Color c = r.getColor();
+      const Color c = r.extras->getColor();
       return Vector4(c.r, c.g, c.b, c.a);
     }
     default: return Vector4(0);
@@ -387,7 +473,7 @@ void TweenManager::SetValue(TweenRecord& r, float eased, int64_t loop) {
   if (!r.TargetAlive()) return;
   if (r.property == TweenProperty::Rotation || r.property == TweenProperty::LocalRotation) {
     // glm's slerp flips to the nearer hemisphere: the shortest way round.
-    const Quaternion q = glm::slerp(r.startRotation, r.endRotation, eased);
+    const Quaternion q = kKeptSlerps.on() ? KeptSlerp(r, eased) : glm::slerp(r.startRotation, r.endRotation, eased);
     if (r.property == TweenProperty::Rotation) r.transform->SetRotation(q);
     else r.transform->SetLocalRotation(q);
     return;
@@ -407,8 +493,8 @@ void TweenManager::SetValue(TweenRecord& r, float eased, int64_t loop) {
     case TweenProperty::LocalPosition: r.transform->SetLocalPosition(Vector3(v)); break;
     case TweenProperty::LocalScale: r.transform->SetLocalScale(Vector3(v)); break;
     case TweenProperty::Float: r.setFloat(v.x); break;
-    case TweenProperty::Vector3: r.setVector3(Vector3(v)); break;
-    case TweenProperty::Color: r.setColor(Color(v.x, v.y, v.z, v.w)); break;
+    case TweenProperty::Vector3: r.extras->setVector3(Vector3(v)); break;
+    case TweenProperty::Color: r.extras->setColor(Color(v.x, v.y, v.z, v.w)); break;
     default: break;
   }
 }
@@ -461,8 +547,8 @@ void TweenManager::Render(uint32_t slot, double t, bool silent) {
     ApplyLoop(slot, k, duration, silent);
     if (Stopped(slot)) return;
     r.completedLoops = k + 1;
-    if (!silent && r.onStepComplete) {
-      r.onStepComplete();
+    if (!silent && r.extras->onStepComplete) {
+      r.extras->onStepComplete();
       if (Stopped(slot)) return;
     }
     BeginLoop(slot, k + 1);
@@ -472,8 +558,8 @@ void TweenManager::Render(uint32_t slot, double t, bool silent) {
 
   ApplyLoop(slot, loop, position, silent);
   if (Stopped(slot)) return;
-  if (!silent && r.onUpdate) {
-    r.onUpdate();
+  if (!silent && r.extras->onUpdate) {
+    r.extras->onUpdate();
     if (Stopped(slot)) return;
   }
   if (!complete) {
@@ -483,11 +569,11 @@ void TweenManager::Render(uint32_t slot, double t, bool silent) {
   if (r.complete) return;
   r.complete = true;
   if (silent) return;
-  if (r.onStepComplete) {
-    r.onStepComplete();
+  if (r.extras->onStepComplete) {
+    r.extras->onStepComplete();
     if (Stopped(slot)) return;
   }
-  if (r.onComplete) r.onComplete();
+  if (r.extras->onComplete) r.extras->onComplete();
 }
 
 void TweenManager::ApplyLoop(uint32_t slot, int64_t loop, double position, bool silent) {
@@ -511,18 +597,18 @@ void TweenManager::BeginLoop(uint32_t slot, int64_t loop) {
   const bool yoyo = r.loopType == LoopType::Yoyo;
   if (yoyo && loop % 2 == 1) return;
   if (!yoyo) RenderChildren(slot, 0, true);
-  r.sequencePosition = -1;
+  r.extras->sequencePosition = -1;
 }
 
 void TweenManager::RenderChildren(uint32_t slot, double position, bool silent) {
   TweenRecord& s = records_[slot];
-  const double previous = s.sequencePosition;
-  s.sequencePosition = position;
+  const double previous = s.extras->sequencePosition;
+  s.extras->sequencePosition = position;
   const bool forward = position >= previous;
   // Forward, later items win where two drive the same value; backward, earlier.
-  const size_t n = s.items.size();
+  const size_t n = s.extras->items.size();
   for (size_t j = 0; j < n; ++j) {
-    const SequenceItem& item = s.items[forward ? j : n - 1 - j];
+    const SequenceItem& item = s.extras->items[forward ? j : n - 1 - j];
     if (item.child == kNoTween) {
       if (forward && !silent && previous < item.at && item.at <= position) {
         item.callback();

@@ -15,7 +15,6 @@
 // Game code uses the Tweens shortcuts below; TweenManager is the module
 // behind them (Engine::Current().Module<TweenManager>()).
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <vector>
 
@@ -81,6 +80,8 @@ class TweenManager : public EngineModule {
   void KillSilently(uint32_t slot);
   void KillChildren(uint32_t slot);
   void Startup(TweenRecord& r);
+  void StepAll(size_t n, const TimeState& time);
+  bool StepInLoop(uint32_t slot, double t);
   void Render(uint32_t slot, double time, bool silent);
   void ApplyLoop(uint32_t slot, int64_t loop, double position, bool silent);
   void BeginLoop(uint32_t slot, int64_t loop);
@@ -90,7 +91,8 @@ class TweenManager : public EngineModule {
   bool Stopped(uint32_t slot);  // killed, or its target is gone (then killed silently)
   void Finish(uint32_t slot);
 
-  std::deque<TweenRecord> records_;
+  SlotPool<TweenRecord> records_;
+  SlotPool<TweenExtras> extras_;  // by slot, as records_
   std::vector<uint32_t> free_;
   std::vector<uint32_t> active_;  // top level, in creation order
   std::vector<uint32_t> killed_;  // awaiting Collect, which runs only between passes

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/speed_up.h"
+#include "platform/core/transform.h"
 
 namespace Platform {
 namespace {
@@ -469,6 +473,98 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweens) {
   EXPECT_TRUE(chained.IsActive());
   Run(1);
   EXPECT_FLOAT_EQ(v, 0.0f);
+}
+
+TEST_F(TweenTest, AReusedSlotForgetsTheCallbacksOfItsLastTween) {
+  GameObject* go = Make("value");
+  float v = 0;
+  int calls = 0;
+  Tween first = Tweens::To(go, [&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f)
+                    .OnUpdate([&] { ++calls; })
+                    .OnComplete([&] { ++calls; })
+                    .OnKill([&] { ++calls; });
+  first.Kill();
+  EXPECT_EQ(calls, 1) << "OnKill";
+  Run(1);  // the slot is recycled
+  Tween second = Tweens::To(go, [&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.5f);
+  Run(3);
+  EXPECT_FALSE(second.IsActive());
+  EXPECT_EQ(calls, 1);
+  EXPECT_FLOAT_EQ(v, 1.0f);
+}
+
+// The frame pass's speed-ups play every tween as the general walk and glm's
+// slerp do,
+// value for value and callback for callback: loops of every kind, delays,
+// endless loops, a clock that is not a fraction of the loop, tweens killed
+// and targets destroyed by callbacks, tweens made while the pass runs and
+// more tweens than a pool chunk holds.
+TEST_F(TweenTest, FrameStepsPlayAsTheGeneralWalk) {
+  struct Case {
+    int loops;
+    LoopType type;
+    float delay, duration;
+    Ease ease;
+  };
+  const Case cases[] = {
+      {1, LoopType::Restart, 0, 0.5f, Ease::Linear},     {1, LoopType::Restart, 0.1f, 0.3f, Ease::OutBounce},
+      {3, LoopType::Yoyo, 0, 0.25f, Ease::InOutQuad},    {2, LoopType::Incremental, 0.05f, 0.2f, Ease::OutBack},
+      {-1, LoopType::Restart, 0, 0.07f, Ease::OutQuad},  {-1, LoopType::Yoyo, 0.2f, 0.11f, Ease::Linear},
+      {4, LoopType::Restart, 0, 1e-6f, Ease::Linear},    {1, LoopType::Restart, 0, 0, Ease::Linear},
+  };
+  auto play = [&](bool fast) {
+    for (const char* name : {"tween-plain", "tween-slerp"}) SpeedUp::Find(name)->Set(fast);
+    std::vector<uint32_t> seen;
+    std::vector<Ref<GameObject>> objects;
+    std::vector<float> values(150, 0.0f);
+    int events = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+      const Case& c = cases[i % std::size(cases)];
+      GameObject* go = Make("tweened");
+      objects.push_back(go);
+      if (i % 3 == 1) {
+        Tweens::MoveY(go->transform(), 2.0f, c.duration).SetEase(c.ease).SetDelay(c.delay).SetLoops(c.loops, c.type);
+        // A quarter turn, the long way round (taken the short way), and so little that slerp mixes.
+        const float angles[] = {90.0f, 200.0f, 1e-4f};
+        Tweens::Rotate(go->transform(), Vector3(0, angles[(i / 3) % 3], 0), c.duration).SetLoops(c.loops, c.type);
+        continue;
+      }
+      float& v = values[i];
+      Tween t = Tweens::To(go, [&v] { return v; }, [&v](float x) { v = x; }, 1.0f, c.duration)
+                    .SetEase(c.ease)
+                    .SetDelay(c.delay)
+                    .SetLoops(c.loops, c.type)
+                    .OnStepComplete([&events] { ++events; })
+                    .OnComplete([&events] { events += 100; });
+      if (i % 5 == 0) t.OnUpdate([&events, i] { events += static_cast<int>(i); });
+      if (i % 17 == 3) {
+        t.OnUpdate([&, i] {
+          if (values[i] > 0.5f) Tweens::Kill(objects[i - 1].get());    // an earlier tween
+          if (values[i] > 0.8f && objects[i + 1]) Destroy(objects[i + 1]);  // a later one's target
+          Tweens::To(objects[i].get(), [] { return 0.0f; }, [&events](float) { ++events; }, 1.0f, 0.1f);
+        });
+      }
+    }
+    for (int frame = 0; frame < 40; ++frame) {
+      engine.Tick(0.0371f);
+      seen.push_back(static_cast<uint32_t>(events));
+      for (float v : values) seen.push_back(std::bit_cast<uint32_t>(v));
+      for (GameObject* go : objects) {
+        if (!go) continue;
+        seen.push_back(std::bit_cast<uint32_t>(go->transform()->position().y));
+        const Quaternion q = go->transform()->localRotation();
+        for (int k = 0; k < 4; ++k) seen.push_back(std::bit_cast<uint32_t>(q[k]));
+      }
+    }
+    for (GameObject* go : objects)
+      if (go) Destroy(go);
+    Tweens::KillAll();
+    engine.Tick(0.0371f);
+    return seen;
+  };
+  const std::vector<uint32_t> general = play(false);
+  const std::vector<uint32_t> fast = play(true);
+  EXPECT_EQ(general, fast);
 }
 
 }  // namespace
