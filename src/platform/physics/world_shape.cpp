@@ -243,11 +243,8 @@ float Depth(const Vector3& d, const WorldShape& box) {
 // full test.
 bool SurelyDeep(const WorldShape& a, const WorldShape& b) {
   if (a.kind != ShapeKind::Box || b.kind != ShapeKind::Box) return false;
-  for (const WorldShape* s : {&a, &b}) {
-    if (!Finite(s->halfExtents)) return false;
-    for (const Vector3& axis : s->axis)
-      if (!Finite(axis)) return false;
-  }
+  // Non-finite extents or offsets fail the scale's range, non-finite axes
+  // their squareness: every comparison is false for NaN.
   const Vector3 d = a.center - b.center;
   const Vector3 ha = a.halfExtents, hb = b.halfExtents;
   const float scale = std::fabs(d.x) + std::fabs(d.y) + std::fabs(d.z) + ha.x + ha.y + ha.z + hb.x + hb.y + hb.z;
