@@ -110,14 +110,8 @@ void BroadPhase::KeepStillGrid(const std::vector<Bounds>& boundsBySlot) {
   if (byLayer_) {
     // Only those that can pair with its layers: a coin of the merge grid
     // sliding into place is no business of the dropped parts, which ignore
-    // its layer. Loose ones share few distinct layers.
-    looseLayers_.clear();
-    for (int l : loose_) {
-      const uint64_t own = stillOwn_[static_cast<size_t>(l)];
-      auto it = std::find_if(looseLayers_.begin(), looseLayers_.end(), [&](const auto& e) { return e.first == own; });
-      if (it == looseLayers_.end()) looseLayers_.push_back({own, 1});
-      else ++it->second;
-    }
+    // its layer.
+    CountLooseLayers();
     for (const auto& [own, sharing] : looseLayers_) {
       size_t lookers = 0;
       for (uint64_t ignores : movingIgnores_) lookers += (own & ~ignores) != 0;
@@ -131,8 +125,8 @@ void BroadPhase::KeepStillGrid(const std::vector<Bounds>& boundsBySlot) {
   if (tests > kLooseTestsPerStill * stillNow_.size()) stillStale_ = true;
 }
 
-// looseLayers_ counts loose ones by layers; each group gets its run.
-void BroadPhase::GroupLoose() {
+// Loose ones share few distinct layers.
+void BroadPhase::CountLooseLayers() {
   looseLayers_.clear();
   for (int l : loose_) {
     const uint64_t own = stillOwn_[static_cast<size_t>(l)];
@@ -140,6 +134,11 @@ void BroadPhase::GroupLoose() {
     if (it == looseLayers_.end()) looseLayers_.push_back({own, 1});
     else ++it->second;
   }
+}
+
+// Each layer's loose ones get a run of looseByLayer_.
+void BroadPhase::GroupLoose() {
+  CountLooseLayers();
   looseGroups_.clear();
   size_t begin = 0;
   for (const auto& [own, count] : looseLayers_) {

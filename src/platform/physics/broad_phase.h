@@ -108,6 +108,7 @@ class BroadPhase {
   };
   std::vector<LooseGroup> looseGroups_;
   std::vector<int> looseByLayer_;  // loose_ by their layers, each group in loose_'s order
+  void CountLooseLayers();  // into looseLayers_
   void GroupLoose();
   std::vector<uint64_t> stillOwn_;  // by slot, for the still members
   std::vector<std::pair<uint64_t, size_t>> looseLayers_;  // how many loose ones have each
