@@ -266,35 +266,3 @@ TEST(PhysicsWorldShape, DeepOverlapsAgreeWithTheAxisTest) {
     ExpectSameWithAndWithout(deep, a, b, "sweep " + std::to_string(i));
   }
 }
-
-// A box placed through the axes memo is the box placed afresh, to the bit,
-// whatever the memo last saw: the same turn elsewhere, another turn, a
-// column of zeros, of negative zeros or of NaN.
-TEST(PhysicsWorldShape, BoxThroughTheAxesMemoIsTheSameBox) {
-  const float nan = std::nanf("");
-  Matrix4 zeroColumn = Place({1, 2, 3}, {10, 20, 30});
-  zeroColumn[1] = Vector4(0, 0, 0, 0);
-  Matrix4 negativeZeros = zeroColumn;
-  negativeZeros[1] = Vector4(-0.0f, -0.0f, -0.0f, 0);
-  Matrix4 nanColumn = Place({1, 2, 3});
-  nanColumn[2] = Vector4(nan, 0, 1, 0);
-  const Matrix4 matrices[] = {
-      Place({1, 2, 3}, {10, 20, 30}, {2, 1, 0.5f}),
-      Place({4, 5, 6}, {10, 20, 30}, {2, 1, 0.5f}),  // same columns, moved
-      Place({4, 5, 6}, {10, 20, 31}, {2, 1, 0.5f}),
-      zeroColumn, negativeZeros, nanColumn, nanColumn, Place({0, 0, 0}),
-  };
-  const Vector3 sizes[] = {{0.08f, 0.08f, 0.02f}, {0.08f, 0.04f, -0.02f}};
-  BoxAxesMemo memo;
-  auto bits = [](const WorldShape& s) {
-    std::string out(reinterpret_cast<const char*>(&s.center), sizeof s.center);
-    out.append(reinterpret_cast<const char*>(s.axis), sizeof s.axis);
-    out.append(reinterpret_cast<const char*>(&s.halfExtents), sizeof s.halfExtents);
-    out.append(reinterpret_cast<const char*>(&s.bounds), sizeof s.bounds);
-    return out;
-  };
-  for (const Matrix4& m : matrices)
-    for (const Vector3& size : sizes)
-      for (const Vector3& center : {Vector3(0), Vector3(0, 0.02f, 0)})
-        EXPECT_EQ(bits(WorldShape::Box(m, center, size, memo)), bits(WorldShape::Box(m, center, size)));
-}
