@@ -8,8 +8,4 @@ WorldShape BoxCollider::ComputeWorldShape() const {
   return WorldShape::Box(transform()->localToWorldMatrix(), center(), size_);
 }
 
-WorldShape BoxCollider::ComputeWorldShape(const Matrix4& localToWorld, BoxAxesMemo& memo) const {
-  return WorldShape::Box(localToWorld, center(), size_, memo);
-}
-
 }  // namespace Platform

@@ -13,7 +13,6 @@ class BoxCollider : public Collider {
     ReshapedLocally();
   }
   WorldShape ComputeWorldShape() const override;
-  WorldShape ComputeWorldShape(const Matrix4& localToWorld, BoxAxesMemo& memo) const override;
 
  private:
   Vector3 size_{1, 1, 1};

@@ -38,9 +38,6 @@ class Collider : public Component {
   Bounds bounds() const { return ComputeWorldShape().bounds; }
   // The shape placed by the current transform (scale and rotation included).
   virtual WorldShape ComputeWorldShape() const = 0;
-  // The same for localToWorld, its transform's matrix as already read; a box
-  // takes its axes through the memo.
-  virtual WorldShape ComputeWorldShape(const Matrix4& localToWorld, BoxAxesMemo& memo) const = 0;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -21,8 +21,6 @@ SpeedUp kSolidCrowds{"solid-crowds",
 SpeedUp kLooseStill{"loose-still",
                     "still colliders that moved are tested one by one instead of building the still grid again"};
 SpeedUp kLayerSkips{"layer-skips", "a moving collider does not look among colliders whose layers it ignores, every one"};
-SpeedUp kAxesMemo{"axes-memo",
-                  "a box turned and scaled as the one placed before it (a part of the same coin) reuses its axes"};
 SpeedUp kPairOrder{"pair-order", "the broad phase hands its pairs over in key order, so no pass sorts them again"};
 constexpr uint64_t kSolidKinematicCrowd = uint64_t{1} << 32;
 constexpr uint64_t kSolidDynamicCrowd = uint64_t{1} << 33;
@@ -314,14 +312,8 @@ bool PhysicsWorld::PlaceShape(int i) {
   }
   bool stillMoved = false;
   if (reshape) {
-    if (kAxesMemo.on()) {
-      const Matrix4& m = t->localToWorldMatrix();
-      s.shape = c->ComputeWorldShape(m, axesMemo_);
-      s.placedBy = m;
-    } else {
-      s.shape = c->ComputeWorldShape();
-      s.placedBy = t->localToWorldMatrix();
-    }
+    s.shape = c->ComputeWorldShape();
+    s.placedBy = t->localToWorldMatrix();
     s.placedRevision = c->shapeRevision();
     s.placed = true;
     s.changedAt = step_;

@@ -168,7 +168,6 @@ class PhysicsWorld : public EngineModule, public TransformWatcher {
   // Slots whose transform was marked, or that changed, since the last placing.
   std::vector<int> marked_;
 
-  BoxAxesMemo axesMemo_;  // of the box placed last
   BroadPhase broadPhase_;
   std::vector<SlotPair> candidates_;
   std::vector<SlotPair> resting_;  // dynamic first, then what it rests on

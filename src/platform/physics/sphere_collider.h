@@ -13,9 +13,6 @@ class SphereCollider : public Collider {
     ReshapedLocally();
   }
   WorldShape ComputeWorldShape() const override;
-  WorldShape ComputeWorldShape(const Matrix4& localToWorld, BoxAxesMemo&) const override {
-    return WorldShape::Sphere(localToWorld, center(), radius_);
-  }
 
  private:
   float radius_ = 0.5f;

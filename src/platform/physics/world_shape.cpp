@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "platform/core/speed_up.h"
@@ -126,32 +125,6 @@ WorldShape WorldShape::Box(const Matrix4& m, const Vector3& localCenter, const V
     const float len = glm::length(col);
     s.axis[i] = len > kTiny ? col / len : Vector3(i == 0, i == 1, i == 2);
     s.halfExtents[i] = std::fabs(localSize[i]) * 0.5f * len;
-    extents += glm::abs(s.axis[i]) * s.halfExtents[i];
-  }
-  s.bounds = Bounds::FromCenterExtents(s.center, extents);
-  return s;
-}
-
-WorldShape WorldShape::Box(const Matrix4& m, const Vector3& localCenter, const Vector3& localSize,
-                           BoxAxesMemo& memo) {
-  WorldShape s;
-  s.kind = ShapeKind::Box;
-  s.center = Vector3(m * Vector4(localCenter, 1.0f));
-  bool same = memo.valid;
-  for (int i = 0; i < 3 && same; ++i) same = std::memcmp(&memo.columns[i], &m[i], sizeof(Vector3)) == 0;
-  if (!same) {
-    for (int i = 0; i < 3; ++i) {
-      const Vector3 col = Column(m, i);
-      memo.columns[i] = col;
-      memo.length[i] = glm::length(col);
-      memo.axis[i] = memo.length[i] > kTiny ? col / memo.length[i] : Vector3(i == 0, i == 1, i == 2);
-    }
-    memo.valid = true;
-  }
-  Vector3 extents{0, 0, 0};
-  for (int i = 0; i < 3; ++i) {
-    s.axis[i] = memo.axis[i];
-    s.halfExtents[i] = std::fabs(localSize[i]) * 0.5f * memo.length[i];
     extents += glm::abs(s.axis[i]) * s.halfExtents[i];
   }
   s.bounds = Bounds::FromCenterExtents(s.center, extents);

@@ -8,16 +8,6 @@ namespace Platform {
 
 enum class ShapeKind { Box, Sphere };
 
-// The unit axes and lengths of a matrix's first three columns, kept from the
-// box placed last: the parts of one coin are placed one after another, turned
-// and scaled alike, and need them worked out once.
-struct BoxAxesMemo {
-  Vector3 columns[3] = {};
-  Vector3 axis[3] = {};
-  float length[3] = {};
-  bool valid = false;
-};
-
 struct WorldShape {
   ShapeKind kind = ShapeKind::Box;
   Vector3 center{0, 0, 0};
@@ -27,10 +17,6 @@ struct WorldShape {
   Bounds bounds;
 
   static WorldShape Box(const Matrix4& localToWorld, const Vector3& localCenter, const Vector3& localSize);
-  // The same box, the axes taken from the memo when the columns match it to
-  // the bit (they are a function of the columns alone), and kept there.
-  static WorldShape Box(const Matrix4& localToWorld, const Vector3& localCenter, const Vector3& localSize,
-                        BoxAxesMemo& memo);
   static WorldShape Sphere(const Matrix4& localToWorld, const Vector3& localCenter, float localRadius);
   void Translate(const Vector3& d) {
     center += d;
