@@ -12,6 +12,15 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/speed_up.h"
+
 #include "counting_allocator.h"
 
 namespace {
@@ -129,6 +138,98 @@ void BM_RaycastThroughGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastThroughGrid)->Unit(benchmark::kMicrosecond);
 
+// Coins carried in a pile into a collector, as on the cutting line: a coin is
+// three turned boxes (a solid one and two trigger halves) on a kinematic
+// body, in a layer that ignores itself and the merge grid's, deep inside a
+// still trigger zone; a few coins of the merge grid slide beside it.
+void BM_CoinPileInCollector(benchmark::State& state) {
+  constexpr int kDropped = 9, kGrid = 8;
+  Engine engine;
+  PhysicsWorld& world = engine.Module<PhysicsWorld>();
+  world.IgnoreLayerCollision(kDropped, kDropped);
+  world.IgnoreLayerCollision(kGrid, kDropped);
+  GameObject* zone = CreateGameObject("Collector");
+  auto* zoneBox = zone->AddComponent<BoxCollider>();
+  zoneBox->SetSize({1.4f, 0.2f, 0.4f});
+  zoneBox->SetIsTrigger(true);
+  std::vector<Transform*> gridCoins;
+  for (int i = 0; i < 150; ++i) {
+    GameObject* go = CreateGameObject("GridCoin");
+    go->SetLayer(kGrid);
+    go->transform()->SetPosition({-2 + (i % 12) * 0.1f, 1 + (i / 12) * 0.1f, 0});
+    go->AddComponent<BoxCollider>()->SetSize({0.08f, 0.08f, 0.02f});
+    gridCoins.push_back(go->transform());
+  }
+  struct Coin {
+    Transform* t;
+    float phase;
+  };
+  std::vector<Coin> coins;
+  const int count = static_cast<int>(state.range(0));
+  for (int i = 0; i < count; ++i) {
+    GameObject* root = CreateGameObject("Coin");
+    root->SetLayer(kDropped);
+    root->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    root->AddComponent<BoxCollider>()->SetSize({0.08f, 0.08f, 0.02f});
+    for (const float y : {0.02f, -0.02f}) {
+      GameObject* part = CreateGameObject("Cut", root->transform());
+      part->SetLayer(kDropped);
+      part->transform()->SetLocalPosition({0, y, 0});
+      auto* cut = part->AddComponent<BoxCollider>();
+      cut->SetSize({0.08f, 0.04f, 0.02f});
+      cut->SetIsTrigger(true);
+      part->AddComponent<Counter>();
+    }
+    root->transform()->SetLocalScale(Vector3(0.38f));
+    coins.push_back({root->transform(), static_cast<float>(i) / static_cast<float>(count)});
+  }
+  int step = 0;
+  auto move = [&] {
+    ++step;
+    for (Coin& c : coins) {
+      // Flies in from above, turning, and settles in the pile.
+      const float f = std::min(1.0f, std::fmod(c.phase + step * 0.002f, 1.25f));
+      c.t->SetPosition({(c.phase - 0.5f) * 0.8f, (1 - f) * 1.5f, 0.05f * c.phase});
+      c.t->SetEulerAngles({30 * f, 40 * c.phase, 360 * f});
+    }
+    for (int k = 0; k < 3; ++k) {  // a merge under way
+      Transform* t = gridCoins[static_cast<size_t>((step / 25 * 7 + k * 31) % 150)];
+      t->SetPosition(t->position() + Vector3(0.001f, 0, 0));
+    }
+  };
+  for (int i = 0; i < 200; ++i) {
+    move();
+    world.OnFixedStep(kStep);
+  }
+  const long allocBefore = Bench::Allocations();
+  for (auto _ : state) {
+    move();
+    world.OnFixedStep(kStep);
+  }
+  state.counters["allocs/step"] = Bench::AllocationsPerIteration(state, allocBefore);
+}
+BENCHMARK(BM_CoinPileInCollector)->Arg(100)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+// `--slow NAMES` takes the plain paths of those speed-ups, to weigh them.
+int main(int argc, char** argv) {
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--slow" && i + 1 < argc) {
+      std::string error;
+      if (!SpeedUp::TurnOff(argv[++i], error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+      }
+      continue;
+    }
+    args.push_back(argv[i]);
+  }
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

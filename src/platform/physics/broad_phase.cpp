@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/speed_up.h"
+
 namespace Platform {
 
 namespace {
@@ -12,12 +14,18 @@ constexpr size_t kLooseTestsPerStill = 4;
 // Runs of one lower slot longer than this are sorted, shorter ones by insertion.
 constexpr size_t kShortRun = 16;
 
+SpeedUp kLooseByLayer{"loose-by-layer",
+                      "a still collider that moved is tested only by moving colliders that can pair with its layer, "
+                      "and the still grid is rebuilt by the count of those tests"};
+
 uint64_t KeyOf(const SlotPair& p) {
   const auto [lo, hi] = std::minmax(p.a, p.b);
   return (static_cast<uint64_t>(static_cast<uint32_t>(lo)) << 32) | static_cast<uint32_t>(hi);
 }
 int LowOf(const SlotPair& p) { return std::min(p.a, p.b); }
 }  // namespace
+
+bool BroadPhase::LooseByLayer() { return kLooseByLayer.on(); }
 
 // A counting sort by the lower slot; the pairs of one slot are few but for
 // the odd long one (a blade across the line).
@@ -98,9 +106,54 @@ void BroadPhase::KeepStillGrid(const std::vector<Bounds>& boundsBySlot) {
   }
   // Each moving collider tests each loose one; a build is a few passes over
   // the still ones.
-  size_t lookers = 0;
-  for (uint64_t ignores : movingIgnores_) lookers += (stillLayers_ & ~ignores) != 0;
-  if (loose_.size() * lookers > kLooseTestsPerStill * stillNow_.size()) stillStale_ = true;
+  size_t tests = 0;
+  if (byLayer_) {
+    // Only those that can pair with its layers: a coin of the merge grid
+    // sliding into place is no business of the dropped parts, which ignore
+    // its layer.
+    CountLooseLayers();
+    for (const auto& [own, sharing] : looseLayers_) {
+      size_t lookers = 0;
+      for (uint64_t ignores : movingIgnores_) lookers += (own & ~ignores) != 0;
+      tests += sharing * lookers;
+    }
+  } else {
+    size_t lookers = 0;
+    for (uint64_t ignores : movingIgnores_) lookers += (stillLayers_ & ~ignores) != 0;
+    tests = loose_.size() * lookers;
+  }
+  if (tests > kLooseTestsPerStill * stillNow_.size()) stillStale_ = true;
+}
+
+// Loose ones share few distinct layers.
+void BroadPhase::CountLooseLayers() {
+  looseLayers_.clear();
+  for (int l : loose_) {
+    const uint64_t own = stillOwn_[static_cast<size_t>(l)];
+    auto it = std::find_if(looseLayers_.begin(), looseLayers_.end(), [&](const auto& e) { return e.first == own; });
+    if (it == looseLayers_.end()) looseLayers_.push_back({own, 1});
+    else ++it->second;
+  }
+}
+
+// Each layer's loose ones get a run of looseByLayer_.
+void BroadPhase::GroupLoose() {
+  CountLooseLayers();
+  looseGroups_.clear();
+  size_t begin = 0;
+  for (const auto& [own, count] : looseLayers_) {
+    looseGroups_.push_back({own, begin, begin});
+    begin += count;
+  }
+  looseByLayer_.resize(loose_.size());
+  for (int l : loose_) {
+    const uint64_t own = stillOwn_[static_cast<size_t>(l)];
+    for (LooseGroup& g : looseGroups_)
+      if (g.own == own) {
+        looseByLayer_[g.end++] = l;
+        break;
+      }
+  }
 }
 
 BroadPhase::Crowd& BroadPhase::CrowdFor(uint64_t key) {

@@ -12,6 +12,7 @@
 // come out in no particular order. Buffers are kept, so a steady step
 // allocates nothing.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/bounds.h"
@@ -96,6 +97,21 @@ class BroadPhase {
   UniformGrid stillGrid_;
   std::vector<int> stillNow_;  // the still members
   std::vector<int> loose_;     // still members tested one by one
+  // Whether loose ones go only to the moving colliders that can pair with
+  // their layers (and are counted so), and the layers of each loose one, as
+  // of this FindPairs.
+  static bool LooseByLayer();
+  bool byLayer_ = false;
+  struct LooseGroup {
+    uint64_t own;
+    size_t begin, end;  // in looseByLayer_
+  };
+  std::vector<LooseGroup> looseGroups_;
+  std::vector<int> looseByLayer_;  // loose_ by their layers, each group in loose_'s order
+  void CountLooseLayers();  // into looseLayers_
+  void GroupLoose();
+  std::vector<uint64_t> stillOwn_;  // by slot, for the still members
+  std::vector<std::pair<uint64_t, size_t>> looseLayers_;  // how many loose ones have each
   // By slot: the grid holds the slot's bounds as they are; it is loose; it
   // is a still member.
   std::vector<uint8_t> fresh_, isLoose_, isStill_;
@@ -127,9 +143,18 @@ void BroadPhase::PairMoving(size_t index, std::vector<SlotPair>& out, Keep& keep
     for (int i : stillGrid_.big())
       if (m.bounds.Intersects(still_[i].bounds) && InGrid(still_[i].slot)) withStill(still_[i]);
   }
-  if (stillLayers_ & ~ignores)
+  if (byLayer_) {
+    for (const LooseGroup& g : looseGroups_) {
+      if (!(g.own & ~ignores)) continue;
+      for (size_t k = g.begin; k < g.end; ++k) {
+        const int l = looseByLayer_[k];
+        if (m.bounds.Intersects((*bounds_)[l]) && keep(m.slot, l)) out.push_back({m.slot, l});
+      }
+    }
+  } else if (stillLayers_ & ~ignores) {
     for (int l : loose_)
       if (m.bounds.Intersects((*bounds_)[l]) && keep(m.slot, l)) out.push_back({m.slot, l});
+  }
   const uint32_t own = crowdOf_[index];
   if (big) {
     for (size_t i = 0; i < moving_.size(); ++i) {
@@ -184,8 +209,19 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMo
     crowds_[c].layers |= bits.own;
   }
   stillLayers_ = 0;
-  for (int s : stillNow_) stillLayers_ |= layers(s).own;
+  byLayer_ = LooseByLayer();
+  if (byLayer_ && stillOwn_.size() < boundsBySlot.size()) stillOwn_.resize(boundsBySlot.size());
+  for (int s : stillNow_) {
+    const uint64_t own = layers(s).own;
+    stillLayers_ |= own;
+    if (byLayer_) stillOwn_[static_cast<size_t>(s)] = own;
+  }
   Refresh(boundsBySlot, stillMoved);
+  if (byLayer_) {
+    // The loose ones as Refresh left them, their layers as of now.
+    for (int l : loose_) stillOwn_[static_cast<size_t>(l)] = layers(l).own;
+    GroupLoose();
+  }
   bounds_ = &boundsBySlot;
   for (size_t i = 0; i < moving_.size(); ++i) PairMoving(i, out, keep);
   bounds_ = nullptr;

@@ -196,6 +196,63 @@ bool SphereSquareBoxOverlap(const WorldShape& sphere, const WorldShape& box) {
   return !(glm::dot(d, d) > sphere.radius * sphere.radius);
 }
 
+SpeedUp kDeepOverlaps{"deep-overlaps",
+                      "boxes of which one holds the other's centre well inside skip the separating axis test"};
+
+// Axes this far from orthonormal still hold the bound below.
+constexpr float kSquareness = 1e-5f;
+// How deep inside, as a fraction of the sizes and the offset, the centre of
+// one box must lie in the other.
+constexpr float kDeepFraction = 1e-3f;
+// Below this the rounding of tiny numbers is no longer relative.
+constexpr float kSmallestScale = 1e-20f;
+constexpr float kLargestScale = 1e30f;
+
+bool Orthonormal(const WorldShape& box) {
+  for (int i = 0; i < 3; ++i)
+    for (int j = i; j < 3; ++j)
+      if (!(std::fabs(glm::dot(box.axis[i], box.axis[j]) - (i == j ? 1.0f : 0.0f)) <= kSquareness)) return false;
+  return true;
+}
+
+// How far the point at offset d from the box's centre lies inside each face
+// pair, the least of the three (negative when outside).
+float Depth(const Vector3& d, const WorldShape& box) {
+  float depth = box.halfExtents.x - std::fabs(glm::dot(d, box.axis[0]));
+  depth = std::min(depth, box.halfExtents.y - std::fabs(glm::dot(d, box.axis[1])));
+  return std::min(depth, box.halfExtents.z - std::fabs(glm::dot(d, box.axis[2])));
+}
+
+// True only where the separating axis test is sure to answer true: the
+// centre of one box lies at depth g inside the other box B. Then on any
+// unit axis n, B's projected radius exceeds the projected centre offset by
+// at least g * |B^T n|, and the other box's radius only adds. Let every value
+// be finite, both boxes' axes orthonormal within t = kSquareness, and
+// S = |d|_1 + both boxes' half extents, between kSmallestScale (rounding
+// stays relative) and kLargestScale (no product overflows):
+//  - the centre offset d splits along B's axes only up to their skew:
+//    |d.n| <= sum |d.b_i||b_i.n| + 3.1 t |d| |n|, and |B^T n| >= (1 - 1.6 t) |n|;
+//  - so on the axis n the full test normalises (|n| within 4 ulps of 1) the
+//    exact overlap is at least g (1 - 1.6 t) - 3.1 t |d| > 9.5e-4 S, as g
+//    rounded here is above kDeepFraction * S (g and S round by under 1e-6 S);
+//  - the full test's rounding of both projected radii, their sum and the
+//    projected offset stays below 12 ulps of S, 7.2e-7 S: its overlap comes
+//    out positive on every axis it takes (it skips near-parallel edge pairs,
+//    which only makes it say true more often).
+// NaN or infinity anywhere, a scale out of range or skewed axes fall to the
+// full test.
+bool SurelyDeep(const WorldShape& a, const WorldShape& b) {
+  if (a.kind != ShapeKind::Box || b.kind != ShapeKind::Box) return false;
+  // Non-finite extents or offsets fail the scale's range, non-finite axes
+  // their squareness: every comparison is false for NaN.
+  const Vector3 d = a.center - b.center;
+  const Vector3 ha = a.halfExtents, hb = b.halfExtents;
+  const float scale = std::fabs(d.x) + std::fabs(d.y) + std::fabs(d.z) + ha.x + ha.y + ha.z + hb.x + hb.y + hb.z;
+  if (!(scale >= kSmallestScale && scale <= kLargestScale)) return false;  // also NaN, and d not finite
+  const float needed = kDeepFraction * scale;
+  return (Depth(d, b) > needed || Depth(d, a) > needed) && Orthonormal(a) && Orthonormal(b);
+}
+
 bool FiniteSquareBox(const WorldShape& s) {
   return s.kind == ShapeKind::Box && SquareToWorld(s) && Finite(s.center) && Finite(s.halfExtents);
 }
@@ -212,6 +269,7 @@ bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
       return SphereSquareBoxOverlap(b, a);
     }
   }
+  if (kDeepOverlaps.on() && SurelyDeep(a, b)) return true;
   Penetration ignored;
   return ShapesContact(a, b, 0, ignored);
 }

@@ -6,6 +6,8 @@
 #include <set>
 #include <utility>
 
+#include "platform/core/speed_up.h"
+
 namespace {
 using namespace Platform;
 
@@ -205,4 +207,64 @@ TEST(PhysicsBroadPhase, IgnoredLayersAreNotLookedAmong) {
   bp.FindPairs(bounds, false, all, keep, noCrowds, [](int) { return LayerBits{}; });
   EXPECT_EQ(Canonical(looked), Canonical(all));
   EXPECT_FALSE(all.empty());
+}
+
+// Still colliders that move stay loose while the moving ones that can pair
+// with their layers are few, and go only to those; layers change under them
+// between steps. Every step finds what the filter alone keeps.
+TEST(PhysicsBroadPhase, LooseStillsOfMixedLayersPairAsTheFilterKeeps) {
+  Lcg rng;
+  constexpr int kMoving = 80, kStill = 150;
+  std::vector<Bounds> bounds;
+  std::vector<int> moving, still, layer;
+  auto place = [&] {
+    const Vector3 center{rng.Next() * 6, rng.Next(), rng.Next() * 6};
+    return Bounds::FromCenterExtents(center, Vector3(0.1f + rng.Next() * 0.3f));
+  };
+  for (int i = 0; i < kMoving + kStill; ++i) {
+    bounds.push_back(place());
+    (i < kMoving ? moving : still).push_back(i);
+    layer.push_back(static_cast<int>(rng.Next() * 4));  // 3: outside the table
+  }
+  // Layer 2 (most of the moving ones) ignores 0 and 2: still ones of layer 0
+  // that move are no business of theirs.
+  const uint64_t ignoresOf[4] = {0b100, 0, 0b101, 0};
+  for (int i = 0; i < kMoving; ++i)
+    if (i % 5) layer[i] = 2;
+  auto bits = [&](int s) {
+    return LayerBits{layer[s] == 3 ? uint64_t{1} << 32 : uint64_t{1} << layer[s], ignoresOf[layer[s]]};
+  };
+  auto keep = [&](int a, int b) { return !(bits(a).ignores & bits(b).own) && !(bits(b).ignores & bits(a).own); };
+  auto noCrowds = [](int) { return uint64_t{0}; };
+  SpeedUp* byLayer = SpeedUp::Find("loose-by-layer");
+  ASSERT_NE(byLayer, nullptr);
+  for (const bool on : {true, false}) {
+    byLayer->Set(on);
+    BroadPhase bp;
+    bp.Reset(moving, still, true);
+    std::vector<SlotPair> out;
+    for (int round = 0; round < 30; ++round) {
+      SCOPED_TRACE(testing::Message() << "on " << on << " round " << round);
+      std::vector<int> moved;
+      // Mostly layer 0 moves, now and then enough of all to rebuild.
+      const int moves = round % 7 == 6 ? 40 : static_cast<int>(rng.Next() * 12);
+      for (int k = 0; k < moves; ++k) {
+        const int s = still[static_cast<size_t>(rng.Next() * static_cast<float>(still.size()))];
+        if (round % 7 != 6 && layer[s] != 0) continue;
+        bounds[s] = place();
+        moved.push_back(s);
+      }
+      if (round % 5 == 4) layer[still[static_cast<size_t>(round)]] = round % 3;  // turns, staying put
+      for (int i = 0; i < kMoving; ++i) bounds[i].Translate({rng.Next() - 0.5f, 0, rng.Next() - 0.5f});
+      bp.StillMoved(moved);
+      bp.FindPairs(bounds, false, out, keep, noCrowds, bits);
+      PairSet expected;
+      for (int a = 0; a < kMoving; ++a)
+        for (int b = 0; b < kMoving + kStill; ++b)
+          if (a != b && (b >= kMoving || a < b) && bounds[a].Intersects(bounds[b]) && keep(a, b))
+            expected.insert(std::minmax(a, b));
+      ASSERT_EQ(Canonical(out), expected);
+    }
+  }
+  byLayer->Set(true);
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -173,5 +175,94 @@ TEST(PhysicsWorldShape, SquareOverlapsAgreeWithTheGeneralTest) {
     shortTest->Set(true);
     ASSERT_EQ(ShapesOverlap(a, b), ab) << i;
     ASSERT_EQ(ShapesOverlap(b, a), ba) << i;
+  }
+}
+
+namespace {
+// A box by hand: its axes need not come from a matrix, and its bounds are
+// wide open so that the exact test always runs.
+WorldShape HandBox(Vector3 center, Vector3 half, Vector3 x = {1, 0, 0}, Vector3 y = {0, 1, 0},
+                   Vector3 z = {0, 0, 1}) {
+  WorldShape s;
+  s.center = center;
+  s.halfExtents = half;
+  s.axis[0] = x;
+  s.axis[1] = y;
+  s.axis[2] = z;
+  s.bounds = {Vector3(-1e30f), Vector3(1e30f)};
+  return s;
+}
+
+// Runs ShapesOverlap both ways with a speed-up on and off.
+void ExpectSameWithAndWithout(SpeedUp* speedUp, const WorldShape& a, const WorldShape& b, const std::string& what) {
+  speedUp->Set(false);
+  const bool ab = ShapesOverlap(a, b), ba = ShapesOverlap(b, a);
+  speedUp->Set(true);
+  EXPECT_EQ(ShapesOverlap(a, b), ab) << what;
+  EXPECT_EQ(ShapesOverlap(b, a), ba) << what;
+}
+}  // namespace
+
+// A centre deep inside the other box answers without the axis test; it must
+// be the axis test's answer, at the edge of deep enough and wherever the
+// bound behind it does not hold.
+TEST(PhysicsWorldShape, DeepOverlapsAgreeWithTheAxisTest) {
+  SpeedUp* deep = SpeedUp::Find("deep-overlaps");
+  ASSERT_NE(deep, nullptr);
+  const float nan = std::nanf(""), inf = std::numeric_limits<float>::infinity();
+  const Vector3 c = glm::normalize(Vector3(1, 0.01f, 0));  // 0.57 degrees off x
+  const WorldShape turned = WorldShape::Box(Place({0.3f, 0.1f, 0}, {20, 35, 50}), Vector3(0), {1, 0.5f, 0.2f});
+  const WorldShape coin = WorldShape::Box(Place({0.3f, 0.1f, 0.02f}, {0, 0, 30}), Vector3(0), {0.08f, 0.04f, 0.02f});
+  const struct {
+    const char* what;
+    WorldShape a, b;
+    bool overlap;
+  } cases[] = {
+      {"coin deep in a turned box", coin, turned, true},
+      {"centre on the face, flat box",
+       HandBox({0, 0.5f, 0}, {0.3f, 0, 0.3f}), HandBox({0, 0, 0}, Vector3(0.5f)), true},
+      {"centre just inside the face", HandBox({0, 0.4999f, 0}, Vector3(0.01f)), HandBox({0, 0, 0}, Vector3(0.5f)), true},
+      {"point box deep inside", HandBox({0.1f, 0.1f, 0}, Vector3(0)), HandBox({0, 0, 0}, Vector3(0.5f)), true},
+      {"flat box holds no centre", HandBox({0.1f, 0, 0.1f}, Vector3(0.01f)), HandBox({0, 0, 0}, {0.5f, 0, 0.5f}), true},
+      {"same turn: edge axes skipped", WorldShape::Box(Place({0.1f, 0, 0}, {10, 20, 30}), Vector3(0), Vector3(0.2f)),
+       WorldShape::Box(Place({0, 0, 0}, {10, 20, 30}), Vector3(0), Vector3(1)), true},
+      {"zero scale column", WorldShape::Box(Place({0.1f, 0, 0}, {0, 0, 0}, {0, 1, 1}), Vector3(0), Vector3(0.2f)),
+       WorldShape::Box(Place({0, 0, 0}, {0, 45, 0}), Vector3(0), Vector3(1)), true},
+      // A centre outside a thin face of a turned coin part: a thick box near
+      // by is no reason to say yes.
+      {"centre outside, close to a thick face",
+       HandBox({-0.139560178f, -0.247082964f, 0}, {0.0749999955f, 0.00999999978f, 0.0599999987f}),
+       HandBox({-0.151358262f, -0.276242793f, -0.0144000007f}, {0.0199999996f, 0.00999999978f, 0.00499999989f},
+               {0.844327927f, 0.535826862f, 0}, {-0.535826862f, 0.844327927f, 0}),
+       false},
+      // Skewed axes span a flat slab: the centre's projections on the axes
+      // look deep inside, yet it is far above.
+      {"skewed axes", HandBox({0, 0.5f, 0}, Vector3(0.01f)), HandBox({0, 0, 0}, {1, 1, 1}, {1, 0, 0}, c), false},
+      {"NaN centre", HandBox({nan, 0, 0}, Vector3(0.01f)), HandBox({0, 0, 0}, Vector3(0.5f)), true},
+      {"infinite extent", HandBox({0, 0, 0}, {inf, 0.01f, 0.01f}), HandBox({0, 0.1f, 0}, Vector3(0.5f)), true},
+      {"infinite centre", HandBox({inf, 0, 0}, Vector3(0.01f)), HandBox({0, 0, 0}, Vector3(0.5f)), false},
+      {"NaN axis", HandBox({0, 0.3f, 0}, Vector3(0.01f), {nan, 0, 0}), HandBox({0, 0, 0}, Vector3(0.5f)), true},
+  };
+  for (const auto& k : cases) {
+    deep->Set(false);
+    EXPECT_EQ(ShapesOverlap(k.a, k.b), k.overlap) << k.what;
+    ExpectSameWithAndWithout(deep, k.a, k.b, k.what);
+  }
+  // Turned boxes of mixed sizes, one centre near the other's faces, across
+  // the depth at which the shortcut starts.
+  uint32_t seed = 7;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  for (int i = 0; i < 4000; ++i) {
+    const Vector3 size{0.01f + next(), 0.01f + next(), 0.001f + next() * 0.1f};
+    const WorldShape b = WorldShape::Box(Place({0, 0, 0}, {next() * 360, next() * 360, next() * 360}), Vector3(0), size);
+    // Depth along b's third axis from a little outside to a little inside.
+    const float depth = (next() - 0.5f) * 0.004f * (1 + i % 4);
+    const Vector3 at = b.axis[0] * (next() - 0.5f) * size.x + b.axis[2] * (size.z * 0.5f - depth);
+    const float s = i % 2 ? 1e-3f : next();
+    const WorldShape a = WorldShape::Box(Place(at, {next() * 360, next() * 360, 0}), Vector3(0), {s, s, s * 0.25f});
+    ExpectSameWithAndWithout(deep, a, b, "sweep " + std::to_string(i));
   }
 }
