@@ -35,7 +35,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool on) {
   if (activeSelf_ == on || !IsAlive()) return;
   const bool was = activeInHierarchy();
-  activeSelf_ = on;
+  SetActiveFlag(on);
   const bool now = activeInHierarchy();
   if (was == now) return;
   if (now) {

@@ -111,6 +111,11 @@ class GameObject : public Object {
   void Activate();    // activeInHierarchy became true: this object and below
   void Deactivate();  // became false
   void DisableComponent(Component* c);
+  // The only writer of activeSelf_: the transform keeps a copy for marking.
+  void SetActiveFlag(bool on) {
+    activeSelf_ = on;
+    transform_.hidden_ = !on;
+  }
   std::unique_ptr<Component> Detach(Component* c);
 
   Scene* scene_;

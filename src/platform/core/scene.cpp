@@ -215,7 +215,7 @@ GameObject* Scene::Reuse(const Template& t, Transform* parent) {
     if (go->name_ != b.name) go->name_ = b.name;
     if (go->tag_ != b.tag) go->tag_ = b.tag;
     go->layer_ = b.layer;
-    go->activeSelf_ = true;  // all active while they are put together: no hook runs
+    go->SetActiveFlag(true);  // all active while they are put together: no hook runs
     go->destroyQueued_ = false;
     go->scene_ = this;
   }
@@ -230,7 +230,7 @@ GameObject* Scene::Reuse(const Template& t, Transform* parent) {
   size_t k = 0;
   for (size_t i = 0; i < n; ++i) {
     GameObject* go = copy->objects[i];
-    go->activeSelf_ = pool->objects[i].activeSelf;
+    go->SetActiveFlag(pool->objects[i].activeSelf);
     for (auto& c : go->components_) {
       c->enabled_ = pool->enabled[k++] != 0;
       c->awoken_ = c->enableCalled_ = c->started_ = c->startQueued_ = c->destroyQueued_ = c->everInvoked_ = false;

@@ -62,7 +62,7 @@ void Transform::MarkDirty() const {
 void Transform::MarkChildren() const {
   const bool skipInactive = kInactiveMarks.on();
   for (Transform* c : children_) {
-    if (skipInactive && c->owner_ && !c->owner_->activeSelf()) c->MarkSkipped();
+    if (skipInactive && c->hidden_) c->MarkSkipped();
     else c->MarkDirty();
   }
 }

@@ -99,6 +99,7 @@ class Transform {
 
  private:
   friend class Engine;
+  friend class GameObject;
   void MarkDirty() const;
   // After a change of local values or parent: marks the subtree unless it is
   // dirty already.
@@ -126,6 +127,7 @@ class Transform {
   // may be unmarked. verifiedAt_: no transform above was skipped since
   // skips_ had this value.
   mutable bool skipped_ = false;
+  bool hidden_ = false;  // its object's activeSelf is false, kept here beside the flags a mark reads
   mutable uint64_t verifiedAt_ = 0;
   inline static uint64_t skips_ = 0;
   TransformWatcher* watcher_ = nullptr;
