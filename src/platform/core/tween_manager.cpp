@@ -348,29 +348,14 @@ void TweenManager::OnTweens() {
   Collect();
   const TimeState& time = Engine::Current().time();
   const size_t n = active_.size();  // tweens made during the pass move from the next one
-  if (kPlainSteps.on()) {
-    StepAll(n, time);
-    Collect();
-    return;
-  }
-  for (size_t i = 0; i < n; ++i) {
-    const uint32_t slot = active_[i];
-    TweenRecord& r = records_[slot];
-    if (r.killed || r.paused || r.parent != kNoTween) continue;
-    if (!r.TargetAlive()) {
-      KillSilently(slot);
-      continue;
-    }
-    const float dt = r.independent ? time.unscaledDeltaTime : time.deltaTime;
-    if (!(dt > 0)) continue;  // a frozen clock moves nothing
-    Render(slot, std::min(r.time + dt, r.FullDuration()), false);
-    if (!r.killed && r.complete) Finish(slot);
-  }
+  StepAll(n, time);
   Collect();
 }
 
-// The pass above, a step inside one loop taken by StepInLoop.
+// Each running top-level tween once; a step inside one loop is taken by
+// StepInLoop, the rest by the general walk.
 void TweenManager::StepAll(size_t n, const TimeState& time) {
+  const bool plain = kPlainSteps.on();
   for (size_t i = 0; i < n; ++i) {
     const uint32_t slot = active_[i];
     TweenRecord& r = records_[slot];
@@ -382,7 +367,7 @@ void TweenManager::StepAll(size_t n, const TimeState& time) {
     const float dt = r.independent ? time.unscaledDeltaTime : time.deltaTime;
     if (!(dt > 0)) continue;  // a frozen clock moves nothing
     const double t = std::min(r.time + dt, r.FullDuration());
-    if (!StepInLoop(slot, t)) Render(slot, t, false);
+    if (!(plain && StepInLoop(slot, t))) Render(slot, t, false);
     if (!r.killed && r.complete) Finish(slot);
   }
 }
