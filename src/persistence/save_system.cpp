@@ -4,23 +4,11 @@
 
 namespace Game::Scripts::Play {
 
-// Plain concatenation, no separator and no escaping: the keys are the ones
-// earlier builds wrote, and a player's progress must keep reading back.
-std::string SaveSystem::FloatDegreeKey(std::string_view id) {
-  std::string key(id);
-  key += FloatSuffix;
-  return key;
-}
-
-std::string SaveSystem::UnitDegreeKey(std::string_view id) {
-  std::string key(id);
-  key += UnitSuffix;
-  return key;
-}
-
 namespace {
 // The key of a read or write, built in place: the merge grid reads its
-// steps on every merge.
+// steps on every merge. Plain concatenation, no separator and no escaping:
+// the keys are the ones earlier builds wrote, and a player's progress must
+// keep reading back.
 std::string_view KeyIn(std::string& scratch, std::string_view id, std::string_view suffix) {
   scratch.assign(id);
   scratch += suffix;

@@ -18,8 +18,6 @@ class SaveSystem : public TovmarGame::Singleton<SaveSystem> {
   static constexpr std::string_view FloatSuffix = "price";
   static constexpr std::string_view UnitSuffix = "unit";
 
-  static std::string FloatDegreeKey(std::string_view id);
-  static std::string UnitDegreeKey(std::string_view id);
 
   float GetFloatDegree(std::string_view id) const;
   void SetFloatDegree(std::string_view id, float value);
