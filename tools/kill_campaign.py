@@ -193,8 +193,8 @@ class Campaign:
         where = f"trial {number} ({age}, kill at {delay:.3f}s)"
         try:
             before_kill = self.kill_run(directory, delay, seed, extra, where)
-            self.check_after_kill(directory, before_kill, where)
-            self.check_rerun(directory, seed, where)
+            after_kill = self.check_after_kill(directory, before_kill, where)
+            self.check_rerun(directory, after_kill, seed, where)
             outcome = None
             shutil.rmtree(directory)
         except TrialFailure as e:
@@ -236,7 +236,7 @@ class Campaign:
         if committed is not None:
             self.compare_committed(committed, after, where)
         check_consistent(after, f"{where}, after the kill")
-        self.last_after = after
+        return after
 
     def compare_committed(self, committed, after, where):
         """The rows after the kill against those read while the game was
@@ -258,8 +258,11 @@ class Campaign:
         with self.lock:
             self.ahead += 1
 
-    def check_rerun(self, directory, seed, where):
-        before = read_stores(directory)
+    def check_rerun(self, directory, before, seed, where):
+        """`before` is what the check after the kill read from a copy. The
+        killed files themselves may not read in place: a kill while the file
+        was first made leaves a hot journal, which only a writer (the re-run)
+        may roll back."""
         dump = os.path.join(directory, "rerun.json")
         r = self.sim(directory, "--bot", "greedy", "--hours", str(self.args.rerun_hours), "--seed", str(seed + 1),
                      "--dump", dump)
