@@ -72,20 +72,34 @@ const std::vector<Platform::Ref<Game::Scripts::Play::IncrementalBuyer>>& Buyers(
 
 }  // namespace
 
-std::string CheapestUpgrade() {
-  std::string best;
+namespace {
+
+// "upgrade.Speed.buy" and the like, made once per type: the bot asks for
+// them every half second.
+const std::string& BuyButtonName(Game::Scripts::Play::IncrementalType type) {
+  static std::unordered_map<int, std::string> names;
+  std::string& name = names[static_cast<int>(type)];
+  if (name.empty()) name = "upgrade." + Game::Scripts::Play::IncrementalTypeName(type) + ".buy";
+  return name;
+}
+
+}  // namespace
+
+const std::string& CheapestUpgrade() {
+  static const std::string kNone;
+  const std::string* best = &kNone;
   int bestPrice = std::numeric_limits<int>::max();
   for (const auto& ref : Buyers()) {
     auto* buyer = ref.get();
     // Gone, or switched off: a fresh search would not have found it.
     if (!buyer || !buyer->gameObject()->activeInHierarchy() || buyer->gameObject()->scene()->unloading()) continue;
-    const std::string name = "upgrade." + std::string(Game::Scripts::Play::IncrementalTypeName(buyer->type)) + ".buy";
+    const std::string& name = BuyButtonName(buyer->type);
     if (buyer->price() < bestPrice && Pressable(name)) {
-      best = name;
+      best = &name;
       bestPrice = buyer->price();
     }
   }
-  return best;
+  return *best;
 }
 
 namespace {
@@ -111,7 +125,7 @@ void PlayGreedy(GameSession& session, double hours, Offers offers) {
         input.Click(offers == Offers::Take ? Content::kPopUpReward : Content::kPopUpNoThanks);
       } else if (Pressable("merge.buy")) {
         input.Click("merge.buy");
-      } else if (std::string upgrade = CheapestUpgrade(); !upgrade.empty()) {
+      } else if (const std::string& upgrade = CheapestUpgrade(); !upgrade.empty()) {
         input.Click(upgrade);
       }
     } else if (f % tapEvery == 0) {

@@ -9,7 +9,8 @@ namespace App {
 bool Pressable(const std::string& name);
 // The reward button of an open pop-up is on show.
 bool PopUpOpen();
-// The cheapest upgrade whose buy button can be pressed, or "".
-std::string CheapestUpgrade();
+// The cheapest upgrade whose buy button can be pressed, or "". The name
+// lives as long as the program.
+const std::string& CheapestUpgrade();
 
 }  // namespace App

@@ -71,7 +71,7 @@ void Look(Platform::Headless::ScriptedInput& input, Habits& habits) {
     input.Click(habits.Chance(kTakeOfferChance) ? Content::kPopUpReward : Content::kPopUpNoThanks);
   } else if (Pressable("merge.buy") && habits.Chance(kMergeChance)) {
     input.Click("merge.buy");
-  } else if (std::string upgrade = CheapestUpgrade(); !upgrade.empty() && habits.Chance(kBuyChance)) {
+  } else if (const std::string& upgrade = CheapestUpgrade(); !upgrade.empty() && habits.Chance(kBuyChance)) {
     input.Click(upgrade);
   }
 }

@@ -1,6 +1,7 @@
 #include "cutting/pipe_spawner.h"
 
 #include <algorithm>
+#include <array>
 
 #include "cutting/coin_wrapper.h"
 #include "cutting/pipe_wrapper_movement.h"
@@ -57,19 +58,23 @@ Platform::Routine PipeSpawner::MergeHideRoutine(Platform::Ref<Platform::GameObje
 }
 
 bool PipeSpawner::HasThreeOfALevel(bool normalOnly, int& level) const {
-  // Levels in the order they first appear in the line.
-  std::vector<std::pair<int, int>> counts;
+  // Levels in the order they first appear in the line; each level once, so
+  // there are never more than the levels (asked after every landed coin).
+  std::array<std::pair<int, int>, kCoinLevelCount> counts{};
+  size_t seen = 0;
   for (const auto& pipe : addedPipes) {
     if (!pipe || (normalOnly && pipe->coinType != CoinType::Normal)) continue;
     // No coin above the last level (nor above the superior coin's level).
     if (pipe->coinIndex < 0 || pipe->coinIndex + 1 >= kCoinLevelCount) continue;
-    auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == pipe->coinIndex; });
-    if (it == counts.end())
-      counts.emplace_back(pipe->coinIndex, 1);
+    const auto end = counts.begin() + static_cast<std::ptrdiff_t>(seen);
+    auto it = std::find_if(counts.begin(), end, [&](const auto& c) { return c.first == pipe->coinIndex; });
+    if (it == end)
+      counts[seen++] = {pipe->coinIndex, 1};
     else
       ++it->second;
   }
-  for (const auto& [lvl, count] : counts) {
+  for (size_t i = 0; i < seen; ++i) {
+    const auto& [lvl, count] = counts[i];
     if (count >= 3) {
       level = lvl;
       return true;

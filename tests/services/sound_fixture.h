@@ -45,7 +45,7 @@ class SoundFixture : public ::testing::Test {
   void Frames(int count, float dt = 0.05f) {
     for (int i = 0; i < count; ++i) engine_->Tick(dt);
   }
-  const std::deque<Platform::PlayedSound>& Played() { return Platform::AudioSystem::Current().recording()->played(); }
+  const Platform::RecordingAudioOutput::Record& Played() { return Platform::AudioSystem::Current().recording()->played(); }
   std::vector<std::string> PlayedNames() {
     std::vector<std::string> names;
     for (const auto& p : Played()) names.push_back(p.clip);

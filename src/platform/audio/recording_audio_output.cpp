@@ -19,8 +19,13 @@ VoiceId RecordingAudioOutput::Play(const AudioClip& clip, const VoiceSettings& s
   const VoiceId id = ++lastId_;
   const double now = Now();
   voices_.push_back({id, clip.length, settings, 0.0, now, false});
-  if (played_.size() >= kKeptRecords) played_.pop_front();
-  played_.push_back({clip.name, settings.volume, settings.volume * masterGain_, settings.pitch, settings.loop, now});
+  PlayedSound& record = played_.Next();
+  record.clip.assign(clip.name);  // into the slot's own buffer: no allocation once the ring has gone round
+  record.volume = settings.volume;
+  record.output = settings.volume * masterGain_;
+  record.pitch = settings.pitch;
+  record.loop = settings.loop;
+  record.time = now;
   ++playedCount_;
   return id;
 }

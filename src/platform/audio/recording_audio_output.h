@@ -4,11 +4,11 @@
 // last kKeptRecords) so tests can see what played.
 //
 // Owns: the live voices and the record. Listens to: OnFrame. Raises: nothing.
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/audio/audio_output.h"
+#include "platform/core/kept_ring.h"
 
 namespace Platform {
 
@@ -37,7 +37,8 @@ class RecordingAudioOutput : public AudioOutput {
   float masterGain() const { return masterGain_; }
   void OnFrame(double realtime) override;
 
-  const std::deque<PlayedSound>& played() const { return played_; }
+  using Record = KeptRing<PlayedSound, kKeptRecords>;
+  const Record& played() const { return played_; }
   size_t playedCount() const { return playedCount_; }
   size_t liveVoices() const { return voices_.size(); }
   bool globalPause() const { return globalPause_; }
@@ -56,7 +57,7 @@ class RecordingAudioOutput : public AudioOutput {
   const Voice* FindVoice(VoiceId id) const;
 
   std::vector<Voice> voices_;
-  std::deque<PlayedSound> played_;
+  Record played_;
   size_t playedCount_ = 0;
   double Now() const;
 

@@ -115,6 +115,7 @@ class GameObject : public Object {
   void SetActiveFlag(bool on) {
     activeSelf_ = on;
     transform_.hidden_ = !on;
+    if (transform_.parent_) transform_.parent_->ChildrenChanged();
   }
   std::unique_ptr<Component> Detach(Component* c);
 

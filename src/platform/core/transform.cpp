@@ -37,6 +37,8 @@ SpeedUp kRepeatedRotations{"rotation-sets", "a world rotation set again under an
 SpeedUp kInactiveMarks{"inactive-marks",
                        "a mark leaves the children of inactive transforms unmarked until something below is read"};
 SpeedUp kMarkOnce{"mark-once", "a change to a transform not read since it was marked does not mark it again"};
+SpeedUp kQuietHidden{"quiet-hidden", "a mark passes by hidden children it left dirty last time, without reading them"};
+SpeedUp kDirtyChildren{"dirty-children", "a mark stops at a transform whose children are all still dirty from the last"};
 
 template <class T>
 bool SameBits(const T& a, const T& b) {
@@ -60,11 +62,36 @@ void Transform::MarkDirty() const {
 }
 
 void Transform::MarkChildren() const {
+  if (childrenDirty_) return;
+  // Before the walk: a child read clean during it would say so.
+  childrenDirty_ = kDirtyChildren.on();
   const bool skipInactive = kInactiveMarks.on();
-  for (Transform* c : children_) {
-    if (skipInactive && c->hidden_) c->MarkSkipped();
-    else c->MarkDirty();
+  const size_t n = children_.size();
+  if (quietHidden_) {
+    for (size_t i = 0; i < n; ++i)
+      if (!(hiddenMask_ >> i & 1)) children_[i]->MarkDirty();
+    return;
   }
+  uint64_t hidden = 0;
+  for (size_t i = 0; i < n; ++i) {
+    Transform* c = children_[i];
+    if (skipInactive && c->hidden_) {
+      c->MarkSkipped();
+      hidden |= i < 64 ? uint64_t{1} << i : 0;
+    } else {
+      c->MarkDirty();
+    }
+  }
+  // Every hidden child is dirty now, whether this mark or an earlier one did it.
+  hiddenMask_ = hidden;
+  quietHidden_ = skipInactive && n <= 64 && kQuietHidden.on();
+}
+
+void Transform::ChildrenChanged() const { quietHidden_ = childrenDirty_ = false; }
+
+void Transform::ChildRead(bool hidden) const {
+  childrenDirty_ = false;
+  if (hidden) quietHidden_ = false;
 }
 
 // Nothing under an inactive object is drawn, collides or is traced; it is
@@ -147,6 +174,7 @@ const Matrix4& Transform::localToWorldMatrix() const {
       localValid_ = true;
     }
     world_ = parent_ ? parent_->localToWorldMatrix() * local_ : local_;
+    if (parent_) parent_->ChildRead(hidden_);
     // The parent's was brought up to date by the line above.
     worldRotation_ = parent_ ? parent_->worldRotation_ * localRotation_ : localRotation_;
     dirty_ = false;
@@ -233,6 +261,7 @@ void Transform::DetachFromParent() {
   if (!parent_) return;
   auto& sib = parent_->children_;
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  parent_->ChildrenChanged();
   parent_ = nullptr;
 }
 
@@ -246,7 +275,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   DetachFromParent();
   parent_ = newParent;
   rotationSetUnder_ = kNoRevision;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    parent_->ChildrenChanged();
+  }
   MarkChanged();
   if (worldPositionStays) {
     SetPosition(pos);
@@ -282,6 +314,7 @@ void Transform::SetSiblingIndex(int index) {
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   index = std::clamp(index, 0, static_cast<int>(sib.size()));
   sib.insert(sib.begin() + index, this);
+  parent_->ChildrenChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? static_cast<int>(parent_->children_.size()) : 0); }

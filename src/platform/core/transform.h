@@ -111,6 +111,11 @@ class Transform {
   // every skipped transform above it, so that its cached matrix is right.
   void Verify() const;
   void MarkChildren() const;
+  // A child came, went, moved among its siblings, or was shown or hidden:
+  // the next mark reads every child again.
+  void ChildrenChanged() const;
+  // A child's world matrix was brought up to date, so it is dirty no more.
+  void ChildRead(bool hidden) const;
   void DetachFromParent();
 
   // What a change walks (the hierarchy, the dirty flag, the revision) sits
@@ -132,6 +137,17 @@ class Transform {
   inline static uint64_t skips_ = 0;
   TransformWatcher* watcher_ = nullptr;
   int watchTag_ = -1;
+  // Which children were hidden at the last mark of them, when that mark left
+  // every hidden child dirty and nothing has changed since: no child came,
+  // went or moved among its siblings, none was shown or hidden, no hidden
+  // one was read clean. The next mark then passes the hidden ones by
+  // without touching them; it would find them dirty and stop there. Up to
+  // 64 children; beyond, every mark walks them all.
+  mutable uint64_t hiddenMask_ = 0;
+  mutable bool quietHidden_ = false;
+  // Every child is dirty: none was read since the last mark of them and none
+  // came since. A mark would stop at each at once, so it stops here.
+  mutable bool childrenDirty_ = false;
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};

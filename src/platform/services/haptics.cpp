@@ -30,9 +30,8 @@ void Haptics::Play(HapticType type, bool vibrateFallback) {
 void Haptics::Vibrate() { Record(HapticType::None, true); }
 
 void Haptics::Record(HapticType type, bool vibration) {
-  if (records_.size() >= kKeptRecords) records_.pop_front();
   const double t = Engine::HasCurrent() ? Engine::Current().time().realtimeSinceStartup : 0.0;
-  records_.push_back({type, vibration, t});
+  records_.Next() = {type, vibration, t};
   ++played_;
 }
 

@@ -5,9 +5,9 @@
 //
 // Owns: the record. Listens to: nothing. Raises: nothing.
 #include <cstddef>
-#include <deque>
 
 #include "platform/core/engine.h"
+#include "platform/core/kept_ring.h"
 
 namespace Platform {
 
@@ -47,7 +47,7 @@ class Haptics : public EngineModule {
   void SetSupportsHaptics(bool on) { supportsHaptics_ = on; }
   bool supportsHaptics() const { return supportsHaptics_; }
 
-  const std::deque<HapticRecord>& records() const { return records_; }
+  const KeptRing<HapticRecord, kKeptRecords>& records() const { return records_; }
   size_t playedCount() const { return played_; }
   void ClearRecords() { records_.clear(); }
 
@@ -55,7 +55,7 @@ class Haptics : public EngineModule {
 
  private:
   void Record(HapticType type, bool vibration);
-  std::deque<HapticRecord> records_;
+  KeptRing<HapticRecord, kKeptRecords> records_;
   size_t played_ = 0;
   bool supportsHaptics_ = true;
 };

@@ -108,23 +108,36 @@ InputResult ScriptedInput::Key(std::string_view keyName) {
   return {};
 }
 
+namespace {
+
+struct Cell {
+  Vector2 n;
+  float distance;
+};
+
+// The centres of a 9 x 16 grid over the screen, nearest the middle first
+// (ties in reading order): made once, a bot taps four times a second.
+const std::vector<Cell>& CellsFromTheMiddle() {
+  static const std::vector<Cell> cells = [] {
+    constexpr int kColumns = 9, kRows = 16;
+    std::vector<Cell> made;
+    made.reserve(kColumns * kRows);
+    for (int row = 0; row < kRows; ++row)
+      for (int col = 0; col < kColumns; ++col) {
+        const Vector2 n{(col + 0.5f) / kColumns, (row + 0.5f) / kRows};
+        made.push_back({n, glm::length(n - Vector2(0.5f, 0.5f))});
+      }
+    std::stable_sort(made.begin(), made.end(), [](const Cell& a, const Cell& b) { return a.distance < b.distance; });
+    return made;
+  }();
+  return cells;
+}
+
+}  // namespace
+
 std::optional<Vector2> ScriptedInput::FreePoint() const {
-  constexpr int kColumns = 9, kRows = 16;
-  struct Cell {
-    Vector2 n;
-    float distance;
-  };
-  std::vector<Cell> cells;
-  cells.reserve(kColumns * kRows);
-  for (int row = 0; row < kRows; ++row)
-    for (int col = 0; col < kColumns; ++col) {
-      const Vector2 n{(col + 0.5f) / kColumns, (row + 0.5f) / kRows};
-      cells.push_back({n, glm::length(n - Vector2(0.5f, 0.5f))});
-    }
-  std::stable_sort(cells.begin(), cells.end(),
-                   [](const Cell& a, const Cell& b) { return a.distance < b.distance; });
   UI::EventSystem& events = UI::EventSystem::current();
-  for (const Cell& c : cells)
+  for (const Cell& c : CellsFromTheMiddle())
     if (!events.RaycastAt(ToScreen(c.n))) return c.n;
   return std::nullopt;
 }
