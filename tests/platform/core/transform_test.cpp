@@ -217,4 +217,70 @@ TEST(TransformSpeedUps, HiddenChildrenReadAsIfMarked) {
     EXPECT_TRUE(SameBits(seen[0][i], seen[1][i])) << steps[i / 6].what << ", read " << i % 6;
 }
 
+// A mark stops where every child is still dirty, and passes by hidden
+// children it left dirty before. Reads here take only some of a parent's
+// children between moves, children come and change places, looks are shown
+// and hidden: every read still has the bits of the plain path.
+TEST(TransformSpeedUps, PartialReadsBetweenMovesSeeEveryMove) {
+  using Platform::Transform;
+  struct Rig {
+    Transform *root, *a, *b, *hidden, *under, *late;
+  };
+  struct Step {
+    const char* what;
+    void (*apply)(Rig& r);
+    const char* reads;  // which of root, a, b, hidden, under, late are read after it
+  };
+  static const Step steps[] = {
+      {"all read", [](Rig&) {}, "RABHUL"},
+      {"the root moves, only the root is read", [](Rig& r) { r.root->SetLocalPosition({1, 0, 0}); }, "R"},
+      {"it moves again, one child is read", [](Rig& r) { r.root->SetLocalPosition({2, 0, 0}); }, "A"},
+      {"it moves again, the other child", [](Rig& r) { r.root->SetLocalPosition({3, 0, 0}); }, "B"},
+      {"it turns, under the hidden one is read", [](Rig& r) { r.root->SetLocalEulerAngles({0, 30, 0}); }, "U"},
+      {"it moves, the first child again", [](Rig& r) { r.root->SetLocalPosition({4, 1, 0}); }, "A"},
+      {"a clean child joins", [](Rig& r) { r.late->SetParent(r.root, false); }, "R"},
+      {"the root moves, the newcomer is read", [](Rig& r) { r.root->SetLocalPosition({5, 1, 0}); }, "L"},
+      {"the hidden one moves to the front", [](Rig& r) { r.hidden->SetAsFirstSibling(); }, "AB"},
+      {"the root moves, all but the hidden", [](Rig& r) { r.root->SetLocalPosition({6, 1, 0}); }, "RABL"},
+      {"the hidden one is shown", [](Rig& r) { r.hidden->gameObject()->SetActive(true); }, "H"},
+      {"the root moves, what is under it", [](Rig& r) { r.root->SetLocalPosition({6, 2, 0}); }, "U"},
+      {"a shown child is hidden", [](Rig& r) { r.a->gameObject()->SetActive(false); }, ""},
+      {"the root moves, the hidden child is read", [](Rig& r) { r.root->SetLocalPosition({7, 2, 0}); }, "A"},
+      {"a child leaves", [](Rig& r) { r.b->SetParent(nullptr, true); }, "B"},
+      {"the root scales, all read", [](Rig& r) { r.root->SetLocalScale({2, 1, 1}); }, "RABHUL"},
+  };
+  std::vector<Platform::Matrix4> seen[2];
+  for (int fast = 0; fast < 2; ++fast) {
+    for (const char* name : {"inactive-marks", "quiet-hidden", "dirty-children", "mark-once"})
+      Platform::SpeedUp::Find(name)->Set(fast);
+    Platform::Engine engine;
+    Rig r;
+    r.root = Platform::CreateGameObject("root")->transform();
+    r.a = Platform::CreateGameObject("a", r.root)->transform();
+    r.b = Platform::CreateGameObject("b", r.root)->transform();
+    r.hidden = Platform::CreateGameObject("hidden", r.root)->transform();
+    r.under = Platform::CreateGameObject("under", r.hidden)->transform();
+    r.late = Platform::CreateGameObject("late")->transform();
+    r.a->SetLocalPosition({0.5f, 0, 0});
+    r.b->SetLocalEulerAngles({0, 0, 20});
+    r.under->SetLocalPosition({0, 0, 0.25f});
+    r.late->SetLocalPosition({0, 3, 0});
+    r.hidden->gameObject()->SetActive(false);
+    for (const Step& step : steps) {
+      step.apply(r);
+      for (const char* c = step.reads; *c; ++c) {
+        Transform* t = *c == 'R' ? r.root : *c == 'A' ? r.a : *c == 'B' ? r.b : *c == 'H' ? r.hidden
+                     : *c == 'U' ? r.under : r.late;
+        seen[fast].push_back(t->localToWorldMatrix());
+      }
+    }
+  }
+  Platform::SpeedUp::SetAll(true);
+  ASSERT_EQ(seen[0].size(), seen[1].size());
+  size_t i = 0;
+  for (const Step& step : steps)
+    for (const char* c = step.reads; *c; ++c, ++i)
+      EXPECT_TRUE(SameBits(seen[0][i], seen[1][i])) << step.what << ", read " << *c;
+}
+
 }  // namespace
