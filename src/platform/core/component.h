@@ -126,6 +126,9 @@ class Component : public Object {
   bool startQueued_ = false;
   bool destroyQueued_ = false;
   bool everInvoked_ = false;  // a delayed call was ever scheduled for it
+  // Taken into the frame lists while it had not started: it joins them when
+  // it starts, at the place it would have held (see Engine::RunStarts).
+  bool listedLater_ = false;
   int executionOrder_ = 0;
   uint8_t frameHooks_ = 0;
   uint64_t sequence_ = 0;

@@ -14,6 +14,13 @@ Engine* g_current = nullptr;
 // plain sort gives what a stable one gives, and std::merge keeps the first
 // range first among equals as inplace_merge does; neither asks for a buffer.
 SpeedUp kSortScratch{"sort-scratch", "start batches and new behaviours are sorted and merged in kept space"};
+// A behaviour that has not started is skipped by every pass over the frame
+// lists, and a coin's hidden looks never start: each costs a read of a cold
+// component per pass. It joins the lists when it starts instead, in a place
+// fixed by its order and sequence, so the passes call the very same
+// components in the very same order.
+SpeedUp kStartedLists{"started-lists", "behaviours join the frame lists when they start, not before"};
+constexpr uint8_t kListedHooks = Component::kUpdate | Component::kLateUpdate | Component::kFixedUpdate;
 
 bool ByOrder(const Component* a, const Component* b) {
   if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
@@ -253,10 +260,23 @@ void Engine::FlushDeferred() {
 void Engine::MergeNewBehaviours() {
   if (newBehaviours_.empty()) return;
   std::erase_if(newBehaviours_, [](Component* c) { return !c->IsAlive(); });
-  std::sort(newBehaviours_.begin(), newBehaviours_.end(), ByOrder);
-  auto merge = [this](std::vector<Component*>& list, uint8_t hook) {
+  if (kStartedLists.on()) {
+    std::erase_if(newBehaviours_, [](Component* c) {
+      if (c->started_ || !(c->frameHooks() & kListedHooks)) return false;
+      c->listedLater_ = true;
+      return true;
+    });
+  }
+  MergeIntoLists(newBehaviours_);
+  newBehaviours_.clear();
+}
+
+void Engine::MergeIntoLists(std::vector<Component*>& batch) {
+  if (batch.empty()) return;
+  std::sort(batch.begin(), batch.end(), ByOrder);
+  auto merge = [this, &batch](std::vector<Component*>& list, uint8_t hook) {
     const size_t old = list.size();
-    for (Component* c : newBehaviours_)
+    for (Component* c : batch)
       if (c->frameHooks() & hook) list.push_back(c);
     if (list.size() == old) return;
     const auto middle = list.begin() + static_cast<long>(old);
@@ -271,7 +291,6 @@ void Engine::MergeNewBehaviours() {
   merge(updaters_, Component::kUpdate);
   merge(lateUpdaters_, Component::kLateUpdate);
   merge(fixedUpdaters_, Component::kFixedUpdate);
-  newBehaviours_.clear();
 }
 
 void Engine::RunStarts() {
@@ -295,9 +314,18 @@ void Engine::RunStarts() {
       c->startQueued_ = false;
       if (c->started_ || !c->isActiveAndEnabled()) continue;
       c->started_ = true;
+      if (c->listedLater_) {
+        c->listedLater_ = false;
+        startedLate_.push_back(c);
+      }
       c->Start();
     }
   }
+  // No pass over a list runs inside this one: they join before the next.
+  if (startedLate_.empty()) return;
+  std::erase_if(startedLate_, [](Component* c) { return !c->IsAlive(); });
+  MergeIntoLists(startedLate_);
+  startedLate_.clear();
 }
 
 template <class F>

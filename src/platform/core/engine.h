@@ -153,6 +153,8 @@ class Engine {
     return slot;
   }
   void MergeNewBehaviours();
+  // Sorts the batch and merges it into the frame list of each hook it has.
+  void MergeIntoLists(std::vector<Component*>& batch);
   void RunStarts();
   void RunFixedSteps();
   template <class F>
@@ -176,7 +178,8 @@ class Engine {
   std::vector<Component*> newBehaviours_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> startBatch_;    // the batch RunStarts is on, kept for its buffer
-  std::vector<Component*> mergeScratch_;  // MergeNewBehaviours' output, swapped in
+  std::vector<Component*> mergeScratch_;  // MergeIntoLists' output, swapped in
+  std::vector<Component*> startedLate_;   // listed later and started in this RunStarts
   struct PendingDestroy {
     Ref<GameObject> go;
     Ref<Component> c;
