@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/lifecycle_probe.h"
 #include "platform/core/scene.h"
+#include "platform/core/speed_up.h"
 
 namespace Platform {
 namespace {
@@ -89,6 +90,35 @@ TEST_F(LifecycleTest, InactiveObjectIsCreatedAtItsFirstActivation) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "s.Awake"), 1);
     DestroyImmediate(parent);
   }
+}
+
+// A behaviour on a hidden object starts when it is shown, and from then on
+// is called in its place by order and sequence, among those that ran all
+// along, with or without the lists keeping it out until it starts.
+TEST_F(LifecycleTest, ABehaviourShownLaterRunsInItsPlace) {
+  for (const bool lists : {true, false}) {
+    SCOPED_TRACE(lists ? "joins the lists when it starts" : "listed from the first");
+    SpeedUp::Find("started-lists")->Set(lists);
+    log.clear();
+    GameObject* a = CreateGameObject("a");
+    a->AddComponent<Probe>(&log, "a");
+    GameObject* hidden = CreateGameObject("b");
+    hidden->SetActive(false);
+    hidden->AddComponent<Probe>(&log, "b");
+    hidden->AddComponent<LateProbe>(&log, "late b");
+    GameObject* c = CreateGameObject("c");
+    c->AddComponent<EarlyProbe>(&log, "early c");
+    c->AddComponent<Probe>(&log, "c");
+    engine.Tick(0.02f);
+    log.clear();
+    hidden->SetActive(true);
+    engine.Tick(0.02f);
+    EXPECT_EQ(log, (Log{"b.Awake", "b.OnEnable", "late b.Awake", "late b.OnEnable", "b.Start", "late b.Start",
+                        "early c.Update", "a.Update", "b.Update", "c.Update", "late b.Update", "early c.LateUpdate",
+                        "a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "late b.LateUpdate"}));
+    for (GameObject* go : {a, hidden, c}) DestroyImmediate(go);
+  }
+  SpeedUp::SetAll(true);
 }
 
 TEST_F(LifecycleTest, DisabledComponentIsCreatedButNotEnabledOrStarted) {
