@@ -38,7 +38,8 @@ SpeedUp kInactiveMarks{"inactive-marks",
                        "a mark leaves the children of inactive transforms unmarked until something below is read"};
 SpeedUp kMarkOnce{"mark-once", "a change to a transform not read since it was marked does not mark it again"};
 SpeedUp kQuietHidden{"quiet-hidden", "a mark passes by hidden children it left dirty last time, without reading them"};
-SpeedUp kDirtyChildren{"dirty-children", "a mark stops at a transform whose children are all still dirty from the last"};
+SpeedUp kDirtyChildren{"dirty-children",
+                       "a mark stops at a transform whose children are all still dirty from the mark before"};
 
 template <class T>
 bool SameBits(const T& a, const T& b) {

@@ -110,24 +110,25 @@ InputResult ScriptedInput::Key(std::string_view keyName) {
 
 namespace {
 
-struct Cell {
+struct TapCell {
   Vector2 n;
   float distance;
 };
 
 // The centres of a 9 x 16 grid over the screen, nearest the middle first
 // (ties in reading order): made once, a bot taps four times a second.
-const std::vector<Cell>& CellsFromTheMiddle() {
-  static const std::vector<Cell> cells = [] {
+const std::vector<TapCell>& CellsFromTheMiddle() {
+  static const std::vector<TapCell> cells = [] {
     constexpr int kColumns = 9, kRows = 16;
-    std::vector<Cell> made;
+    std::vector<TapCell> made;
     made.reserve(kColumns * kRows);
     for (int row = 0; row < kRows; ++row)
       for (int col = 0; col < kColumns; ++col) {
         const Vector2 n{(col + 0.5f) / kColumns, (row + 0.5f) / kRows};
         made.push_back({n, glm::length(n - Vector2(0.5f, 0.5f))});
       }
-    std::stable_sort(made.begin(), made.end(), [](const Cell& a, const Cell& b) { return a.distance < b.distance; });
+    std::stable_sort(made.begin(), made.end(),
+                     [](const TapCell& a, const TapCell& b) { return a.distance < b.distance; });
     return made;
   }();
   return cells;
@@ -137,7 +138,7 @@ const std::vector<Cell>& CellsFromTheMiddle() {
 
 std::optional<Vector2> ScriptedInput::FreePoint() const {
   UI::EventSystem& events = UI::EventSystem::current();
-  for (const Cell& c : CellsFromTheMiddle())
+  for (const TapCell& c : CellsFromTheMiddle())
     if (!events.RaycastAt(ToScreen(c.n))) return c.n;
   return std::nullopt;
 }
