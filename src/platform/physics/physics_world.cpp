@@ -21,7 +21,10 @@ SpeedUp kSolidCrowds{"solid-crowds",
 SpeedUp kLooseStill{"loose-still",
                     "still colliders that moved are tested one by one instead of building the still grid again"};
 SpeedUp kLayerSkips{"layer-skips", "a moving collider does not look among colliders whose layers it ignores, every one"};
+SpeedUp kShiftedShapes{"shifted-shapes", "a collider that only moved keeps its placed shape's axes and sizes"};
 SpeedUp kPairOrder{"pair-order", "the broad phase hands its pairs over in key order, so no pass sorts them again"};
+// The same three axis columns, bit for bit: the same turn and scale.
+bool SameTurn(const Matrix4& a, const Matrix4& b) { return std::memcmp(&a[0], &b[0], 3 * sizeof a[0]) == 0; }
 constexpr uint64_t kSolidKinematicCrowd = uint64_t{1} << 32;
 constexpr uint64_t kSolidDynamicCrowd = uint64_t{1} << 33;
 }  // namespace
@@ -312,8 +315,13 @@ bool PhysicsWorld::PlaceShape(int i) {
   }
   bool stillMoved = false;
   if (reshape) {
-    s.shape = c->ComputeWorldShape();
-    s.placedBy = t->localToWorldMatrix();
+    const Matrix4& m = t->localToWorldMatrix();
+    // Moved, not turned or scaled: the shape keeps its axes and sizes.
+    if (onlyMoved && SameTurn(m, s.placedBy) && kShiftedShapes.on())
+      s.shape.MoveCentre(WorldShape::CentreUnder(m, c->center()));
+    else
+      s.shape = c->ComputeWorldShape();
+    s.placedBy = m;
     s.placedRevision = c->shapeRevision();
     s.placed = true;
     s.changedAt = step_;

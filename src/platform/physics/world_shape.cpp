@@ -118,23 +118,20 @@ bool BoxesContact(const WorldShape& a, const WorldShape& b, float margin, Penetr
 WorldShape WorldShape::Box(const Matrix4& m, const Vector3& localCenter, const Vector3& localSize) {
   WorldShape s;
   s.kind = ShapeKind::Box;
-  s.center = Vector3(m * Vector4(localCenter, 1.0f));
-  Vector3 extents{0, 0, 0};
   for (int i = 0; i < 3; ++i) {
     const Vector3 col = Column(m, i);
     const float len = glm::length(col);
     s.axis[i] = len > kTiny ? col / len : Vector3(i == 0, i == 1, i == 2);
     s.halfExtents[i] = std::fabs(localSize[i]) * 0.5f * len;
-    extents += glm::abs(s.axis[i]) * s.halfExtents[i];
   }
-  s.bounds = Bounds::FromCenterExtents(s.center, extents);
+  s.MoveCentre(CentreUnder(m, localCenter));
   return s;
 }
 
 WorldShape WorldShape::Sphere(const Matrix4& m, const Vector3& localCenter, float localRadius) {
   WorldShape s;
   s.kind = ShapeKind::Sphere;
-  s.center = Vector3(m * Vector4(localCenter, 1.0f));
+  s.center = CentreUnder(m, localCenter);
   // A scaled sphere stays a sphere: the largest axis scale wins.
   const float scale =
       std::max({glm::length(Column(m, 0)), glm::length(Column(m, 1)), glm::length(Column(m, 2))});

@@ -18,6 +18,23 @@ struct WorldShape {
 
   static WorldShape Box(const Matrix4& localToWorld, const Vector3& localCenter, const Vector3& localSize);
   static WorldShape Sphere(const Matrix4& localToWorld, const Vector3& localCenter, float localRadius);
+  // Where a local centre lands: the one sum both shapes place it by.
+  static Vector3 CentreUnder(const Matrix4& localToWorld, const Vector3& localCenter) {
+    return Vector3(localToWorld * Vector4(localCenter, 1.0f));
+  }
+  // Moved whole to a new centre, turn and size kept: the bounds follow,
+  // bit for bit as if the shape were placed there afresh.
+  void MoveCentre(const Vector3& c) {
+    center = c;
+    bounds = Bounds::FromCenterExtents(center, BoundsExtents());
+  }
+  // Half the size of the bounds around the centre, from the turn and size.
+  Vector3 BoundsExtents() const {
+    if (kind == ShapeKind::Sphere) return Vector3(radius);
+    Vector3 extents{0, 0, 0};
+    for (int i = 0; i < 3; ++i) extents += glm::abs(axis[i]) * halfExtents[i];
+    return extents;
+  }
   void Translate(const Vector3& d) {
     center += d;
     bounds.Translate(d);
