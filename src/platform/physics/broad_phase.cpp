@@ -18,6 +18,10 @@ SpeedUp kLooseByLayer{"loose-by-layer",
                       "a still collider that moved is tested only by moving colliders that can pair with its layer, "
                       "and the still grid is rebuilt by the count of those tests"};
 
+SpeedUp kCountOnce{"count-loose-once",
+                   "the still colliders that moved are counted by layer once a step, not twice, and not copied "
+                   "when they share one layer"};
+
 uint64_t KeyOf(const SlotPair& p) {
   const auto [lo, hi] = std::minmax(p.a, p.b);
   return (static_cast<uint64_t>(static_cast<uint32_t>(lo)) << 32) | static_cast<uint32_t>(hi);
@@ -75,6 +79,7 @@ void BroadPhase::Loosen(int slot) {
   if (isLoose_[s]) return;
   isLoose_[s] = 1;
   loose_.push_back(slot);
+  looseCounted_ = false;
 }
 
 void BroadPhase::StillMoved(const std::vector<int>& slots) {
@@ -98,6 +103,7 @@ void BroadPhase::KeepStillGrid(const std::vector<Bounds>& boundsBySlot) {
     std::erase_if(loose_, [&](int s) {
       if (isStill_[s]) return false;
       isLoose_[s] = 0;
+      looseCounted_ = false;
       return true;
     });
     for (int s : stillNow_)
@@ -127,6 +133,7 @@ void BroadPhase::KeepStillGrid(const std::vector<Bounds>& boundsBySlot) {
 
 // Loose ones share few distinct layers.
 void BroadPhase::CountLooseLayers() {
+  looseCounted_ = kCountOnce.on();
   looseLayers_.clear();
   for (int l : loose_) {
     const uint64_t own = stillOwn_[static_cast<size_t>(l)];
@@ -138,12 +145,20 @@ void BroadPhase::CountLooseLayers() {
 
 // Each layer's loose ones get a run of looseByLayer_.
 void BroadPhase::GroupLoose() {
-  CountLooseLayers();
+  if (!looseCounted_) CountLooseLayers();
+  looseCounted_ = false;
   looseGroups_.clear();
   size_t begin = 0;
   for (const auto& [own, count] : looseLayers_) {
     looseGroups_.push_back({own, begin, begin});
     begin += count;
+  }
+  looseOrder_ = &looseByLayer_;
+  if (looseGroups_.size() == 1 && kCountOnce.on()) {
+    // One layer among them: loose_ is its run already.
+    looseGroups_[0].end = loose_.size();
+    looseOrder_ = &loose_;
+    return;
   }
   looseByLayer_.resize(loose_.size());
   for (int l : loose_) {
@@ -176,6 +191,7 @@ void BroadPhase::Refresh(const std::vector<Bounds>& boundsBySlot, bool stillMove
     for (const GridItem& g : still_) fresh_[g.slot] = 0;
     for (int s : loose_) isLoose_[s] = 0;
     loose_.clear();
+    looseCounted_ = false;
     still_.clear();
     for (int s : stillNow_) {
       still_.push_back({boundsBySlot[s], s});

@@ -108,7 +108,11 @@ class BroadPhase {
   };
   std::vector<LooseGroup> looseGroups_;
   std::vector<int> looseByLayer_;  // loose_ by their layers, each group in loose_'s order
+  const std::vector<int>* looseOrder_ = &looseByLayer_;  // or loose_ itself, for one group
   void CountLooseLayers();  // into looseLayers_
+  // looseLayers_ holds the count of loose_ as it is, by the layers as they
+  // are: the grouping after a kept grid's count need not count again.
+  bool looseCounted_ = false;
   void GroupLoose();
   std::vector<uint64_t> stillOwn_;  // by slot, for the still members
   std::vector<std::pair<uint64_t, size_t>> looseLayers_;  // how many loose ones have each
@@ -147,7 +151,7 @@ void BroadPhase::PairMoving(size_t index, std::vector<SlotPair>& out, Keep& keep
     for (const LooseGroup& g : looseGroups_) {
       if (!(g.own & ~ignores)) continue;
       for (size_t k = g.begin; k < g.end; ++k) {
-        const int l = looseByLayer_[k];
+        const int l = (*looseOrder_)[k];
         if (m.bounds.Intersects((*bounds_)[l]) && keep(m.slot, l)) out.push_back({m.slot, l});
       }
     }
@@ -219,7 +223,11 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMo
   Refresh(boundsBySlot, stillMoved);
   if (byLayer_) {
     // The loose ones as Refresh left them, their layers as of now.
-    for (int l : loose_) stillOwn_[static_cast<size_t>(l)] = layers(l).own;
+    for (int l : loose_) {
+      const uint64_t own = layers(l).own;
+      if (stillOwn_[static_cast<size_t>(l)] != own) looseCounted_ = false;
+      stillOwn_[static_cast<size_t>(l)] = own;
+    }
     GroupLoose();
   }
   bounds_ = &boundsBySlot;
