@@ -22,6 +22,12 @@ SpeedUp kCountOnce{"count-loose-once",
                    "the still colliders that moved are counted by layer once a step, not twice, and not copied "
                    "when they share one layer"};
 
+// A look-up by cells costs more than the tests of a handful of colliders
+// one by one: the knife's crowd, the rope's two pieces.
+constexpr size_t kFewItems = 8;
+SpeedUp kSmallGrids{"small-grids", "a handful of colliders is tested one by one instead of filed in a grid"};
+bool OneByOne(size_t items) { return items <= kFewItems && kSmallGrids.on(); }
+
 uint64_t KeyOf(const SlotPair& p) {
   const auto [lo, hi] = std::minmax(p.a, p.b);
   return (static_cast<uint64_t>(static_cast<uint32_t>(lo)) << 32) | static_cast<uint32_t>(hi);
@@ -197,7 +203,8 @@ void BroadPhase::Refresh(const std::vector<Bounds>& boundsBySlot, bool stillMove
       still_.push_back({boundsBySlot[s], s});
       fresh_[s] = 1;
     }
-    stillGrid_.Build(still_);
+    stillOneByOne_ = OneByOne(still_.size());
+    if (!stillOneByOne_) stillGrid_.Build(still_);
     stillStale_ = false;
     membersChanged_ = false;
   }
@@ -221,7 +228,7 @@ void BroadPhase::Refresh(const std::vector<Bounds>& boundsBySlot, bool stillMove
     size_t lookers = 0;
     for (size_t i = 0; i < moving_.size() && lookers <= kFewLookers && c != 0; ++i)
       lookers += crowdOf_[i] != c && (crowd.layers & ~movingIgnores_[i]) != 0;
-    crowd.gridded = c == 0 || lookers > kFewLookers;
+    crowd.gridded = (c == 0 || lookers > kFewLookers) && !OneByOne(crowd.items.size());
     if (!crowd.gridded) continue;
     crowd.grid.Build(crowd.items);
     for (size_t k = 0; k < crowd.items.size(); ++k)

@@ -8,7 +8,8 @@
 // many (coins resting in a pipe stay put while a few slide). Moving
 // colliders get fresh grids every step and look up all of them. Moving colliders of a crowd that never pairs within itself
 // (a layer that ignores itself) get a grid of their own and never look
-// into it: a pile of such colliders in one place costs nothing. The pairs
+// into it: a pile of such colliders in one place costs nothing. A grid of
+// a handful is not built: they are tested one by one. The pairs
 // come out in no particular order. Buffers are kept, so a steady step
 // allocates nothing.
 #include <cstdint>
@@ -95,6 +96,7 @@ class BroadPhase {
 
   std::vector<GridItem> still_;  // as filed in stillGrid_
   UniformGrid stillGrid_;
+  bool stillOneByOne_ = false;  // so few that stillGrid_ was not built: walk still_
   std::vector<int> stillNow_;  // the still members
   std::vector<int> loose_;     // still members tested one by one
   // Whether loose ones go only to the moving colliders that can pair with
@@ -138,7 +140,7 @@ void BroadPhase::PairMoving(size_t index, std::vector<SlotPair>& out, Keep& keep
   const uint64_t ignores = movingIgnores_[index];
   if (!(stillLayers_ & ~ignores)) {
     // No still collider it could pair with.
-  } else if (big || !stillGrid_.Query(
+  } else if (big || stillOneByOne_ || !stillGrid_.Query(
                  m.bounds, [&](const GridItem& s) { out.push_back({m.slot, s.slot}); },
                  [&](const GridItem& s) { return InGrid(s.slot) && keep(m.slot, s.slot); })) {
     for (const GridItem& s : still_)
