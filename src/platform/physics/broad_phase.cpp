@@ -137,15 +137,19 @@ void BroadPhase::KeepStillGrid(const std::vector<Bounds>& boundsBySlot) {
   if (tests > kLooseTestsPerStill * stillNow_.size()) stillStale_ = true;
 }
 
-// Loose ones share few distinct layers.
+// Loose ones share few distinct layers, mostly in long runs: a run is
+// counted before its layer is looked for.
 void BroadPhase::CountLooseLayers() {
   looseCounted_ = kCountOnce.on();
   looseLayers_.clear();
-  for (int l : loose_) {
-    const uint64_t own = stillOwn_[static_cast<size_t>(l)];
+  for (size_t i = 0; i < loose_.size();) {
+    const uint64_t own = stillOwn_[static_cast<size_t>(loose_[i])];
+    size_t end = i + 1;
+    while (end < loose_.size() && stillOwn_[static_cast<size_t>(loose_[end])] == own) ++end;
     auto it = std::find_if(looseLayers_.begin(), looseLayers_.end(), [&](const auto& e) { return e.first == own; });
-    if (it == looseLayers_.end()) looseLayers_.push_back({own, 1});
-    else ++it->second;
+    if (it == looseLayers_.end()) looseLayers_.push_back({own, end - i});
+    else it->second += end - i;
+    i = end;
   }
 }
 
