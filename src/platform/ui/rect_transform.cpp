@@ -48,7 +48,9 @@ RectTransform::Placement RectTransform::PlacementIn(const Placement& parent,
                                                     const RectTransform* parentElement) const {
   Affine toCanvas = parent.toCanvas;
   if (parentElement) {
-    const Affine pScale = parentElement->OwnScale(parent.layout);
+    // Never the canvas root (that one comes as null): no need to ask, which
+    // would look through its components on every element of a walk.
+    const Affine pScale = parentElement->ScaleAbout(parent.layout);
     toCanvas = {toCanvas.scale * pScale.scale, toCanvas.scale * pScale.offset + toCanvas.offset};
   }
   return {LayoutIn(parent.layout), toCanvas};
@@ -68,6 +70,10 @@ Rect RectTransform::CanvasRectAt(const Placement& at) const {
 
 RectTransform::Affine RectTransform::OwnScale(const Rect& layout) const {
   if (isCanvasRoot()) return {};
+  return ScaleAbout(layout);
+}
+
+RectTransform::Affine RectTransform::ScaleAbout(const Rect& layout) const {
   const Vector3 s3 = transform()->localScale();
   const Vector2 s{s3.x, s3.y};
   const Vector2 pivotPoint = layout.min() + pivot * layout.size();

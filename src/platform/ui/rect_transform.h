@@ -81,6 +81,8 @@ class RectTransform : public Component {
   Affine ParentToCanvas() const;
   // This element's scale about its pivot, as a map of its layout space.
   Affine OwnScale(const Rect& layout) const;
+  // The same for an element known not to be a canvas root.
+  Affine ScaleAbout(const Rect& layout) const;
   bool isCanvasRoot() const;
 };
 
