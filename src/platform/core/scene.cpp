@@ -12,6 +12,7 @@ namespace Platform {
 namespace {
 SpeedUp kCountedDead{"dead-count", "the end-of-frame pass stops once it has met every object destroyed"};
 SpeedUp kFirstDead{"first-dead", "the end-of-frame pass starts at the first object destroyed, found by halves"};
+SpeedUp kKeptStays{"kept-stays", "a reused copy's objects take their count of stay handlers from the build"};
 // Waiting copies of one template beyond this are freed: a copy that some
 // handle outside it still holds cannot come back, and must not pile up.
 constexpr size_t kMaxWaiting = 256;
@@ -37,6 +38,7 @@ struct BuiltObject {
   bool rotationSettable = true;
   Vector3 localScale{1, 1, 1};
   size_t components = 0;
+  int stayHandlers = 0;  // of those components
 };
 
 struct CopyPool {
@@ -142,6 +144,7 @@ void Scene::KeepBuilt(const Template& t, size_t first) {
     b.rotationSettable = SameBits(glm::normalize(b.localRotation), b.localRotation);
     b.localScale = tr->localScale();
     b.components = go->components_.size();
+    b.stayHandlers = go->stayHandlers_;
     for (auto& c : go->components_) {
       enabled.push_back(c->enabled_);
       copy->created.push_back(c.get());
@@ -165,7 +168,7 @@ void Scene::KeepBuilt(const Template& t, size_t first) {
     for (size_t i = 0; i < built.size(); ++i) {
       const BuiltObject& a = built[i];
       const BuiltObject& b = pool->objects[i];
-      if (a.parent != b.parent || a.components != b.components) return;
+      if (a.parent != b.parent || a.components != b.components || a.stayHandlers != b.stayHandlers) return;
     }
   }
   copy->owned.resize(copy->objects.size());
@@ -210,8 +213,14 @@ GameObject* Scene::Reuse(const Template& t, Transform* parent) {
     const BuiltObject& b = pool->objects[i];
     // What was added on the way (a body, say) was destroyed with the copy.
     go->components_.resize(b.components);
-    go->stayHandlers_ = 0;
-    for (auto& c : go->components_) go->stayHandlers_ += (c->frameHooks() & Component::kTriggerStay) != 0;
+    // Its components are those it was built with (losing one forgets the
+    // copy), and each handles stays or not by its type.
+    if (kKeptStays.on()) {
+      go->stayHandlers_ = b.stayHandlers;
+    } else {
+      go->stayHandlers_ = 0;
+      for (auto& c : go->components_) go->stayHandlers_ += (c->frameHooks() & Component::kTriggerStay) != 0;
+    }
     if (go->name_ != b.name) go->name_ = b.name;
     if (go->tag_ != b.tag) go->tag_ = b.tag;
     go->layer_ = b.layer;
