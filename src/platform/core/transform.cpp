@@ -36,6 +36,7 @@ SpeedUp kRepeatedRotations{"rotation-sets", "a world rotation set again under an
 // times.
 SpeedUp kInactiveMarks{"inactive-marks",
                        "a mark leaves the children of inactive transforms unmarked until something below is read"};
+SpeedUp kLeanParenting{"lean-parenting", "a move under another parent that keeps the local values reads no world values"};
 SpeedUp kMarkOnce{"mark-once", "a change to a transform not read since it was marked does not mark it again"};
 SpeedUp kQuietHidden{"quiet-hidden", "a mark passes by hidden children it left dirty last time, without reading them"};
 SpeedUp kDirtyChildren{"dirty-children",
@@ -269,9 +270,12 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
   if (newParent && newParent->IsChildOf(this)) return;  // would make a loop
-  const Vector3 pos = position();
-  const Quaternion rot = rotation();
-  const Vector3 scl = lossyScale();
+  // The world values to keep, read under the old parent; a move that keeps
+  // the local values needs none of them (a read only fills caches).
+  const bool keep = worldPositionStays || !kLeanParenting.on();
+  const Vector3 pos = keep ? position() : Vector3(0);
+  const Quaternion rot = keep ? rotation() : Quaternion(1, 0, 0, 0);
+  const Vector3 scl = keep ? lossyScale() : Vector3(1);
   const bool wasActive = owner_->activeInHierarchy();
   DetachFromParent();
   parent_ = newParent;
