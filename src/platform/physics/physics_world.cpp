@@ -22,6 +22,7 @@ SpeedUp kLooseStill{"loose-still",
                     "still colliders that moved are tested one by one instead of building the still grid again"};
 SpeedUp kLayerSkips{"layer-skips", "a moving collider does not look among colliders whose layers it ignores, every one"};
 SpeedUp kShiftedShapes{"shifted-shapes", "a collider that only moved keeps its placed shape's axes and sizes"};
+SpeedUp kBodyIndex{"body-index", "a body leaving finds its colliders in a list by slot, not on each collider"};
 SpeedUp kPairOrder{"pair-order", "the broad phase hands its pairs over in key order, so no pass sorts them again"};
 // The same three axis columns, bit for bit: the same turn and scale.
 bool SameTurn(const Matrix4& a, const Matrix4& b) { return std::memcmp(&a[0], &b[0], 3 * sizeof a[0]) == 0; }
@@ -94,6 +95,7 @@ void PhysicsWorld::Register(Collider* c) {
     slots_.emplace_back();
     slotBounds_.emplace_back();
     pairing_.emplace_back();
+    bodyBySlot_.emplace_back();
   }
   Slot& s = slots_[slot];
   const bool queued = s.queued;  // a freed slot may still sit in marked_
@@ -103,7 +105,7 @@ void PhysicsWorld::Register(Collider* c) {
   s.transform = c->transform();
   c->slot_ = slot;
   c->world_ = this;
-  c->body_ = FindBody(c);
+  SetBody(c, FindBody(c));
   Transform* t = c->transform();
   if (t->watcher() == this) s.nextOnTransform = t->watchTag();
   t->SetWatcher(this, slot);
@@ -169,6 +171,7 @@ void PhysicsWorld::Unregister(Collider* c) {
   slots_[slot] = Slot{};
   slots_[slot].queued = queued;
   freeSlots_.push_back(slot);
+  bodyBySlot_[slot] = nullptr;
   c->slot_ = -1;
   c->world_ = nullptr;
   c->body_ = nullptr;
@@ -181,7 +184,7 @@ void PhysicsWorld::ReattachColliders(const Rigidbody* rb) {
   rb->gameObject()->GetComponentsInChildren<Collider>(scratchColliders_);
   for (Collider* c : scratchColliders_)
     if (c->slot_ >= 0) {
-      c->body_ = FindBody(c);
+      SetBody(c, FindBody(c));
       Touch(c->slot_);
     }
 }
@@ -202,12 +205,26 @@ void PhysicsWorld::Unregister(Rigidbody* rb) {
   bodies_.pop_back();
   rb->slot_ = -1;
   // Every collider that moved with it, wherever it sits now.
-  for (Slot& s : slots_)
-    if (s.collider && s.collider->body_ == rb) {
-      s.collider->body_ = FindBody(s.collider);
-      Touch(s.collider->slot_);
-    }
+  if (kBodyIndex.on()) {
+    for (size_t i = 0; i < bodyBySlot_.size(); ++i)
+      if (bodyBySlot_[i] == rb) {
+        Collider* c = slots_[i].collider;
+        SetBody(c, FindBody(c));
+        Touch(static_cast<int>(i));
+      }
+  } else {
+    for (Slot& s : slots_)
+      if (s.collider && s.collider->body_ == rb) {
+        SetBody(s.collider, FindBody(s.collider));
+        Touch(s.collider->slot_);
+      }
+  }
   membershipDirty_ = true;
+}
+
+void PhysicsWorld::SetBody(Collider* c, Rigidbody* body) {
+  c->body_ = body;
+  bodyBySlot_[static_cast<size_t>(c->slot_)] = body;
 }
 
 // ---------------------------------------------------------------------------

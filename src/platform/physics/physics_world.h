@@ -161,6 +161,10 @@ class PhysicsWorld : public EngineModule, public TransformWatcher {
   std::vector<int> freeSlots_;
   std::vector<Bounds> slotBounds_;
   std::vector<Pairing> pairing_;  // by slot, as of this step's placing
+  // By slot, each collider's body as it has it (null for a free slot): a
+  // body leaving finds its colliders without visiting every collider.
+  std::vector<Rigidbody*> bodyBySlot_;
+  void SetBody(Collider* c, Rigidbody* body);
   std::vector<Rigidbody*> bodies_;
   std::vector<int> bodyFirstSlot_;  // by body index
   bool membershipDirty_ = true;
