@@ -229,10 +229,12 @@ void BroadPhase::Refresh(const std::vector<Bounds>& boundsBySlot, bool stillMove
     // Only the others look into a crowd, and only those that do not ignore
     // its layers: a pile of dropped coins that two rope pieces ask about
     // needs no grid.
+    crowd.gridded = !OneByOne(crowd.items.size());
+    if (!crowd.gridded) continue;
     size_t lookers = 0;
     for (size_t i = 0; i < moving_.size() && lookers <= kFewLookers && c != 0; ++i)
       lookers += crowdOf_[i] != c && (crowd.layers & ~movingIgnores_[i]) != 0;
-    crowd.gridded = (c == 0 || lookers > kFewLookers) && !OneByOne(crowd.items.size());
+    crowd.gridded = c == 0 || lookers > kFewLookers;
     if (!crowd.gridded) continue;
     crowd.grid.Build(crowd.items);
     for (size_t k = 0; k < crowd.items.size(); ++k)
