@@ -96,6 +96,8 @@ void PhysicsWorld::Register(Collider* c) {
     slotBounds_.emplace_back();
     pairing_.emplace_back();
     bodyBySlot_.emplace_back();
+    prevOfBody_.push_back(-1);
+    nextOfBody_.push_back(-1);
   }
   Slot& s = slots_[slot];
   const bool queued = s.queued;  // a freed slot may still sit in marked_
@@ -171,7 +173,7 @@ void PhysicsWorld::Unregister(Collider* c) {
   slots_[slot] = Slot{};
   slots_[slot].queued = queued;
   freeSlots_.push_back(slot);
-  bodyBySlot_[slot] = nullptr;
+  UnlinkFromBody(slot);
   c->slot_ = -1;
   c->world_ = nullptr;
   c->body_ = nullptr;
@@ -193,6 +195,7 @@ void PhysicsWorld::Register(Rigidbody* rb) {
   if (rb->slot_ >= 0) return;
   rb->slot_ = static_cast<int>(bodies_.size());
   bodies_.push_back(rb);
+  bodyHead_.push_back(-1);
   ReattachColliders(rb);
   membershipDirty_ = true;
 }
@@ -200,18 +203,24 @@ void PhysicsWorld::Register(Rigidbody* rb) {
 void PhysicsWorld::Unregister(Rigidbody* rb) {
   const int index = rb->slot_;
   if (index < 0) return;
+  // Its colliders, in slot order, taken off its list while its index holds.
+  leavingSlots_.clear();
+  for (int s = bodyHead_[index]; s >= 0; s = nextOfBody_[s]) leavingSlots_.push_back(s);
+  std::sort(leavingSlots_.begin(), leavingSlots_.end());
+  for (int s : leavingSlots_) UnlinkFromBody(s);
   bodies_[index] = bodies_.back();
   bodies_[index]->slot_ = index;
   bodies_.pop_back();
+  bodyHead_[index] = bodyHead_.back();
+  bodyHead_.pop_back();
   rb->slot_ = -1;
   // Every collider that moved with it, wherever it sits now.
   if (kBodyIndex.on()) {
-    for (size_t i = 0; i < bodyBySlot_.size(); ++i)
-      if (bodyBySlot_[i] == rb) {
-        Collider* c = slots_[i].collider;
-        SetBody(c, FindBody(c));
-        Touch(static_cast<int>(i));
-      }
+    for (int s : leavingSlots_) {
+      Collider* c = slots_[s].collider;
+      SetBody(c, FindBody(c));
+      Touch(s);
+    }
   } else {
     for (Slot& s : slots_)
       if (s.collider && s.collider->body_ == rb) {
@@ -224,7 +233,26 @@ void PhysicsWorld::Unregister(Rigidbody* rb) {
 
 void PhysicsWorld::SetBody(Collider* c, Rigidbody* body) {
   c->body_ = body;
-  bodyBySlot_[static_cast<size_t>(c->slot_)] = body;
+  const int s = c->slot_;
+  if (bodyBySlot_[s] == body) return;
+  UnlinkFromBody(s);
+  bodyBySlot_[s] = body;
+  if (!body) return;
+  int& head = bodyHead_[body->slot_];
+  nextOfBody_[s] = head;
+  if (head >= 0) prevOfBody_[head] = s;
+  head = s;
+}
+
+void PhysicsWorld::UnlinkFromBody(int s) {
+  Rigidbody* body = bodyBySlot_[s];
+  if (!body) return;
+  const int prev = prevOfBody_[s], next = nextOfBody_[s];
+  if (prev >= 0) nextOfBody_[prev] = next;
+  else bodyHead_[body->slot_] = next;
+  if (next >= 0) prevOfBody_[next] = prev;
+  prevOfBody_[s] = nextOfBody_[s] = -1;
+  bodyBySlot_[s] = nullptr;
 }
 
 // ---------------------------------------------------------------------------
