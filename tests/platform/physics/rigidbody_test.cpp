@@ -114,3 +114,43 @@ TEST_F(PhysicsBodies, RemovedBodyLeavesItsColliderStatic) {
   Steps(engine, 5);
   EXPECT_FLOAT_EQ(Y(), held);
 }
+
+// Bodies come and go in any order: each collider always moves with the
+// nearest body still above it, and bodies moved to another index by a
+// removal keep their own colliders.
+TEST(PhysicsBodyChains, ACollidersBodyIsTheNearestOneLeftAbove) {
+  Engine engine;
+  GameObject* outer = MakeBox("Outer", {0, 5, 0}, {1, 1, 1});
+  GameObject* inner = MakeBox("Inner", {0, 0, 0}, {1, 1, 1});
+  inner->transform()->SetParent(outer->transform(), false);
+  GameObject* leaf = MakeBox("Leaf", {0, 0, 0}, {1, 1, 1});
+  leaf->transform()->SetParent(inner->transform(), false);
+  GameObject* other = MakeBox("Other", {9, 5, 0}, {1, 1, 1});
+  Rigidbody* outerBody = AddBody(outer, true);
+  Rigidbody* innerBody = AddBody(inner, true);
+  Rigidbody* otherBody = AddBody(other, true);
+  Steps(engine, 1);
+  auto bodyOf = [](GameObject* go) { return go->GetComponent<Collider>()->attachedRigidbody(); };
+  EXPECT_EQ(bodyOf(leaf), innerBody);
+
+  engine.DestroyImmediate(outerBody);  // the first body: the last one takes its index
+  EXPECT_EQ(bodyOf(outer), nullptr);
+  EXPECT_EQ(bodyOf(inner), innerBody);
+  EXPECT_EQ(bodyOf(other), otherBody);
+  Steps(engine, 1);
+
+  Rigidbody* again = AddBody(outer, true);
+  engine.DestroyImmediate(innerBody);
+  EXPECT_EQ(bodyOf(inner), again);
+  EXPECT_EQ(bodyOf(leaf), again);
+  Steps(engine, 1);
+
+  leaf->GetComponent<Collider>()->SetEnabled(false);  // leaves the world with its body's list
+  engine.DestroyImmediate(again);
+  EXPECT_EQ(bodyOf(outer), nullptr);
+  EXPECT_EQ(bodyOf(inner), nullptr);
+  EXPECT_EQ(bodyOf(other), otherBody);
+  leaf->GetComponent<Collider>()->SetEnabled(true);
+  EXPECT_EQ(bodyOf(leaf), nullptr);
+  Steps(engine, 1);
+}
