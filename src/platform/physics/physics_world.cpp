@@ -316,7 +316,14 @@ bool PhysicsWorld::PlaceShapes() {
       const Slot& s = slots_[i];
       if (s.collider && s.body && !(s.queued && s.otherChange) && MotionOf(s.body) != s.motion) Touch(i);
     }
-    for (size_t k = 0; k < marked_.size(); ++k) {
+    // Slots and transforms are all over memory: each is asked for a few
+    // placings ahead.
+    constexpr size_t kAhead = 4;
+    const size_t n = marked_.size();
+    for (size_t k = 0; k < n; ++k) {
+      if (k + 2 * kAhead < n) __builtin_prefetch(&slots_[marked_[k + 2 * kAhead]]);
+      if (k + kAhead < n)
+        if (const Transform* ahead = slots_[marked_[k + kAhead]].transform) ahead->Prefetch();
       const int i = marked_[k];
       slots_[i].queued = false;
       if (slots_[i].collider && PlaceShape(i)) stillMoved = true;
