@@ -127,7 +127,7 @@ class Component : public Object {
   bool startQueued_ = false;
   bool destroyQueued_ = false;
   bool everInvoked_ = false;  // a delayed call was ever scheduled for it
-  bool everRoutined_ = false;  // a routine was ever started for it
+  bool everHadRoutine_ = false;  // a routine was ever started for it
   // Taken into the frame lists while it had not started: it joins them when
   // it starts, at the place it would have held (see Engine::RunStarts).
   bool listedLater_ = false;

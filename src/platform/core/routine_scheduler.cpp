@@ -9,7 +9,7 @@ namespace Platform {
 
 namespace {
 SpeedUp kKeptEntries{"routine-entries", "a routine's entry is kept for the next routine instead of freed"};
-SpeedUp kRoutinedOnly{"routined-only", "stopping a component's routines looks through them only if it ever started one"};
+SpeedUp kOwnersOnly{"routine-stops", "stopping a component's routines looks through them only if it ever had one"};
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
@@ -35,7 +35,7 @@ Coroutine RoutineScheduler::Start(Component* owner, Routine routine) {
   }
   e->id = nextId_++;
   e->owner = owner;
-  if (owner) owner->everRoutined_ = true;
+  if (owner) owner->everHadRoutine_ = true;
   e->ownerToken = owner ? owner->lifeToken() : nullptr;
   e->handle = h;
   const uint64_t id = e->id;
@@ -85,7 +85,7 @@ void RoutineScheduler::Stop(Coroutine c) {
 
 void RoutineScheduler::StopAll(const Component* owner) {
   // Every destroyed or hidden component asks: most never started one.
-  if (owner && !owner->everRoutined_ && kRoutinedOnly.on()) return;
+  if (owner && !owner->everHadRoutine_ && kOwnersOnly.on()) return;
   for (auto& e : entries_) {
     if (e->owner != owner || e->stopped) continue;
     e->stopped = true;

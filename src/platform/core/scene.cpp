@@ -243,7 +243,7 @@ GameObject* Scene::Reuse(const Template& t, Transform* parent) {
     for (auto& c : go->components_) {
       c->enabled_ = pool->enabled[k++] != 0;
       c->awoken_ = c->enableCalled_ = c->started_ = c->startQueued_ = c->destroyQueued_ = c->everInvoked_ = false;
-      c->everRoutined_ = false;
+      c->everHadRoutine_ = false;
       c->listedLater_ = false;
     }
   }

@@ -57,8 +57,8 @@ class Transform {
   // Grows whenever the world matrix may have changed since it was last
   // read: equal counts before and after mean an equal matrix.
   uint64_t worldRevision() const { return worldRevision_; }
-  // Asks the memory for the line a mark or a placing reads first, ahead of
-  // a walk over many transforms: a hint, it changes nothing.
+  // Asks the memory for the line a placing reads first, ahead of a pass
+  // over many transforms: a hint, it changes nothing.
   void Prefetch() const { __builtin_prefetch(&worldRevision_); }
   // One watcher per transform, told (with its tag) each time the revision
   // grows, and by NotifyWatcher of other changes; null stops it. A watched

@@ -22,7 +22,7 @@ SpeedUp kLooseStill{"loose-still",
                     "still colliders that moved are tested one by one instead of building the still grid again"};
 SpeedUp kLayerSkips{"layer-skips", "a moving collider does not look among colliders whose layers it ignores, every one"};
 SpeedUp kShiftedShapes{"shifted-shapes", "a collider that only moved keeps its placed shape's axes and sizes"};
-SpeedUp kBodyIndex{"body-index", "a body leaving finds its colliders in a list by slot, not on each collider"};
+SpeedUp kBodyIndex{"body-index", "a body leaving visits the colliders on its own list, not every collider"};
 SpeedUp kPairOrder{"pair-order", "the broad phase hands its pairs over in key order, so no pass sorts them again"};
 // The same three axis columns, bit for bit: the same turn and scale.
 bool SameTurn(const Matrix4& a, const Matrix4& b) { return std::memcmp(&a[0], &b[0], 3 * sizeof a[0]) == 0; }
@@ -96,8 +96,8 @@ void PhysicsWorld::Register(Collider* c) {
     slotBounds_.emplace_back();
     pairing_.emplace_back();
     bodyBySlot_.emplace_back();
-    prevOfBody_.push_back(-1);
-    nextOfBody_.push_back(-1);
+    bodyListPrev_.push_back(-1);
+    bodyListNext_.push_back(-1);
   }
   Slot& s = slots_[slot];
   const bool queued = s.queued;  // a freed slot may still sit in marked_
@@ -195,7 +195,7 @@ void PhysicsWorld::Register(Rigidbody* rb) {
   if (rb->slot_ >= 0) return;
   rb->slot_ = static_cast<int>(bodies_.size());
   bodies_.push_back(rb);
-  bodyHead_.push_back(-1);
+  bodyListHead_.push_back(-1);
   ReattachColliders(rb);
   membershipDirty_ = true;
 }
@@ -205,14 +205,14 @@ void PhysicsWorld::Unregister(Rigidbody* rb) {
   if (index < 0) return;
   // Its colliders, in slot order, taken off its list while its index holds.
   leavingSlots_.clear();
-  for (int s = bodyHead_[index]; s >= 0; s = nextOfBody_[s]) leavingSlots_.push_back(s);
+  for (int s = bodyListHead_[index]; s >= 0; s = bodyListNext_[s]) leavingSlots_.push_back(s);
   std::sort(leavingSlots_.begin(), leavingSlots_.end());
   for (int s : leavingSlots_) UnlinkFromBody(s);
   bodies_[index] = bodies_.back();
   bodies_[index]->slot_ = index;
   bodies_.pop_back();
-  bodyHead_[index] = bodyHead_.back();
-  bodyHead_.pop_back();
+  bodyListHead_[index] = bodyListHead_.back();
+  bodyListHead_.pop_back();
   rb->slot_ = -1;
   // Every collider that moved with it, wherever it sits now.
   if (kBodyIndex.on()) {
@@ -238,20 +238,20 @@ void PhysicsWorld::SetBody(Collider* c, Rigidbody* body) {
   UnlinkFromBody(s);
   bodyBySlot_[s] = body;
   if (!body) return;
-  int& head = bodyHead_[body->slot_];
-  nextOfBody_[s] = head;
-  if (head >= 0) prevOfBody_[head] = s;
+  int& head = bodyListHead_[body->slot_];
+  bodyListNext_[s] = head;
+  if (head >= 0) bodyListPrev_[head] = s;
   head = s;
 }
 
 void PhysicsWorld::UnlinkFromBody(int s) {
   Rigidbody* body = bodyBySlot_[s];
   if (!body) return;
-  const int prev = prevOfBody_[s], next = nextOfBody_[s];
-  if (prev >= 0) nextOfBody_[prev] = next;
-  else bodyHead_[body->slot_] = next;
-  if (next >= 0) prevOfBody_[next] = prev;
-  prevOfBody_[s] = nextOfBody_[s] = -1;
+  const int prev = bodyListPrev_[s], next = bodyListNext_[s];
+  if (prev >= 0) bodyListNext_[prev] = next;
+  else bodyListHead_[body->slot_] = next;
+  if (next >= 0) bodyListPrev_[next] = prev;
+  bodyListPrev_[s] = bodyListNext_[s] = -1;
   bodyBySlot_[s] = nullptr;
 }
 

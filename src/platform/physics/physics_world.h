@@ -161,12 +161,14 @@ class PhysicsWorld : public EngineModule, public TransformWatcher {
   std::vector<int> freeSlots_;
   std::vector<Bounds> slotBounds_;
   std::vector<Pairing> pairing_;  // by slot, as of this step's placing
-  // By slot, each collider's body as it has it (null for a free slot), and
-  // each body's colliders as a list through their slots (heads by body
-  // index): a body leaving finds its colliders without visiting every one.
+  // By slot, each collider's body as it has it now (null for a free slot),
+  // and each body's colliders as a list through their slots, heads by body
+  // index: a body leaving finds its colliders without visiting every one.
+  // (Slot::nextOfBody and bodyFirstSlot_ link the bodies as of the last
+  // placing, in the order a push moves them.)
   std::vector<Rigidbody*> bodyBySlot_;
-  std::vector<int> prevOfBody_, nextOfBody_;  // by slot
-  std::vector<int> bodyHead_;                 // by body index
+  std::vector<int> bodyListPrev_, bodyListNext_;  // by slot
+  std::vector<int> bodyListHead_;                 // by body index
   std::vector<int> leavingSlots_;
   void SetBody(Collider* c, Rigidbody* body);
   void UnlinkFromBody(int slot);
