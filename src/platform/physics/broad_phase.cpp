@@ -226,11 +226,13 @@ void BroadPhase::Refresh(const std::vector<Bounds>& boundsBySlot, bool stillMove
   bigMoving_.assign(moving_.size(), 0);
   for (size_t c = 0; c < crowdCount_; ++c) {
     Crowd& crowd = crowds_[c];
+    if (OneByOne(crowd.items.size())) {
+      crowd.gridded = false;
+      continue;
+    }
     // Only the others look into a crowd, and only those that do not ignore
     // its layers: a pile of dropped coins that two rope pieces ask about
     // needs no grid.
-    crowd.gridded = !OneByOne(crowd.items.size());
-    if (!crowd.gridded) continue;
     size_t lookers = 0;
     for (size_t i = 0; i < moving_.size() && lookers <= kFewLookers && c != 0; ++i)
       lookers += crowdOf_[i] != c && (crowd.layers & ~movingIgnores_[i]) != 0;
