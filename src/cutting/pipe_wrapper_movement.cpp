@@ -63,7 +63,7 @@ void PipeWrapperMovement::InstantiateNextItem() {
 void PipeWrapperMovement::DeleteItem() {
   if (coinsQue.empty()) return;
   Platform::Ref<CoinWrapper> ref = coinsQue.front();
-  coinsQue.pop_front();
+  coinsQue.erase(coinsQue.begin());
   if (CoinWrapper* coin = ref.get()) {
     auto* body = coin->gameObject()->AddComponent<Platform::Rigidbody>();
     body->SetConstraints(Platform::RigidbodyConstraints::FreezeRotationX |

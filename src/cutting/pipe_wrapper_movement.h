@@ -7,7 +7,8 @@
 // Owns: the coin queue (the coins are its children until they drop).
 // Listens to: its front coin's final cut (DeleteItem). Calls its spawner
 // to store the line or to remove it, and the grid to re-seat the pipes.
-#include <deque>
+
+#include <vector>
 
 #include "cutting/coin_type.h"
 #include "platform/core/component.h"
@@ -25,7 +26,9 @@ class PipeWrapperMovement : public Platform::Component {
   static constexpr float kCoinSpacing = 0.03f;
   static constexpr float kFirstCoinOffset = 0.1f;
 
-  std::deque<Platform::Ref<CoinWrapper>> coinsQue;
+  // Front first. A pipe holds a coin or two: a vector keeps its room, where
+  // a deque would take and free a block every few dozen coins.
+  std::vector<Platform::Ref<CoinWrapper>> coinsQue;
   Platform::Template coinWrapperItem;
   CoinType coinType = CoinType::Normal;
   int coinIndex = 0;

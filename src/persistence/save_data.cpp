@@ -1,5 +1,8 @@
 #include "persistence/save_data.h"
 
+#include <string>
+
+#include "framework/utilities/enum_reflection.h"
 #include "platform/services/progress_stores.h"
 
 namespace Game::Scripts::Play {
@@ -12,8 +15,12 @@ Platform::DateTime SaveData::GetDate(std::string_view dateTimeKey, Platform::Dat
   return Platform::Services::Saves().Load<Platform::DateTime>(dateTimeKey, dateTime);
 }
 
+// A stack's count is saved with every delivery: its key is a view of the
+// member's name, built as text only for a value that names no member.
 void SaveData::SetCurrencyCount(CurrencyType currencyType, int amount) {
-  Platform::Services::Saves().Save(CurrencyTypeName(currencyType), Platform::SaveValue(amount));
+  const std::string_view member = TovmarGame::Utilities::EnumName(currencyType);
+  const std::string digits = member.empty() ? CurrencyTypeName(currencyType) : std::string();
+  Platform::Services::Saves().Save(member.empty() ? std::string_view(digits) : member, Platform::SaveValue(amount));
 }
 
 int SaveData::GetCurrencyCount(CurrencyType currencyType, int amount) const {

@@ -62,9 +62,10 @@ void CurrencyButton::AddCurrencyToList(int newCurrenciesCount) {
     particle->SetActive(true);
     // The sparkle lasts three seconds from the latest arrival.
     CancelInvoke("HideParticle");
-    Platform::Ref<Platform::GameObject> sparkle = particle;
+    // A Handle, not a Ref: the call then needs no heap block of its own.
+    const Platform::Handle<Platform::GameObject> sparkle = particle.get();
     Invoke("HideParticle", kParticleSeconds, [sparkle] {
-      if (sparkle) sparkle->SetActive(false);
+      if (Platform::GameObject* shown = sparkle.get()) shown->SetActive(false);
     });
   }
   const StackSettings settings = StackSettings::Current();

@@ -247,6 +247,9 @@ void ResetCoin(GameObject& root) {
 }
 
 Platform::SpeedUp kCoinPool{"coin-pool", "coins taken down or merged are kept and taken again, not built anew"};
+// A spark still on its coin when the coin goes is destroyed with it, and the
+// effects pool builds another: that one is kept too.
+Platform::SpeedUp kHitPool{"hit-pool", "cut sparks destroyed with their coin are kept and taken again, not built anew"};
 
 void BuildPipe(GameObject& root) {
   // The tube ends just behind the front coin, so only that coin shows.
@@ -299,6 +302,11 @@ Platform::Template CoinTemplate() {
 }
 Platform::Template PipeTemplate() { return {"Pipe", BuildPipe}; }
 Platform::Template SocketTemplate() { return {"Socket", BuildSocket}; }
-Platform::Template HitEffectTemplate() { return {"hit", BuildHitEffect}; }
+Platform::Template HitEffectTemplate() {
+  Platform::Template hit{"hit", BuildHitEffect, nullptr};
+  // A spark has nothing of its own to put back; the engine restores the rest.
+  if (kHitPool.on()) hit.reset = [](GameObject&) {};
+  return hit;
+}
 
 }  // namespace Content::Templates

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/services/sqlite_memory.h"
 
 namespace Platform {
 
@@ -109,10 +110,10 @@ constexpr const char* kEmptyBesideLog = "the file is empty beside a write-ahead 
 
 }  // namespace
 
-ProgressDatabase::ProgressDatabase() = default;
+ProgressDatabase::ProgressDatabase() { KeepSqliteMemory(); }
 ProgressDatabase::~ProgressDatabase() { Close(); }
 
-bool ProgressDatabase::Write(const std::function<bool()>& attempt) {
+bool ProgressDatabase::Write(FunctionRef<bool()> attempt) {
   if (attempt()) return true;
   if (!db_) return false;
   const std::string reason = sqlite3_errmsg(db_);

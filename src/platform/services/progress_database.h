@@ -34,6 +34,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/core/function_ref.h"
 #include "platform/services/sql_statement.h"
 #include "platform/services/wal_checkpointer.h"
 
@@ -66,7 +67,7 @@ class ProgressDatabase {
   // Runs one write (a transaction or one statement). When it fails on the
   // file, the stores move to a copy in memory and the write runs there;
   // false only when it fails there too.
-  bool Write(const std::function<bool()>& attempt);
+  bool Write(FunctionRef<bool()> attempt);
   // Empty while the stores are on the file; why they are in memory else.
   const std::string& saveProblem() const { return saveProblem_; }
   // Whether the memory copy holds all the file held and may replace it.

@@ -10,12 +10,15 @@
 
 #include <utility>
 
+#include "platform/services/sqlite_memory.h"
+
 namespace Platform {
 
 WalCheckpointer::~WalCheckpointer() { Close(); }
 
 bool WalCheckpointer::Open(const std::filesystem::path& file, std::string& error) {
   Close();
+  KeepSqliteMemory();
   const int rc = sqlite3_open_v2(file.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
