@@ -1,7 +1,8 @@
 // What the game does after every coin: one preference float written and the
 // store flushed. Goal: median <= 30 us, p99 <= 300 us on a desktop disk, and
 // no flush of 20,000 over 2 ms (the log's checkpoints run on their own
-// thread). Per-iteration times are taken by hand to report percentiles.
+// thread), and no heap block taken by SQLite. Per-iteration times are taken
+// by hand to report percentiles.
 // The NoCheckpoints variant never checkpoints at all: what it still shows
 // over 2 ms is the machine (a busy disk, a preempted thread), not the store.
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include "platform/services/preference_store.h"
 #include "platform/services/progress_database.h"
 #include "platform/services/save_file.h"
+#include "platform/services/sqlite_memory.h"
 
 namespace {
 
@@ -66,11 +68,16 @@ void SetFloatAndFlush(benchmark::State& state, bool checkpoints) {
   for (int i = 0; i < 200; ++i) prefs.SetInt("added items " + std::to_string(i) + "unit", i);
   prefs.Save();
   float money = 0;
+  // SQLite's own blocks, which the counts of operator new do not see: a
+  // steady flush takes none from the heap.
+  const size_t heapBefore = Platform::SqliteHeapAllocations();
   TimeEach(state, [&] {
     money += 1.25f;
     prefs.SetFloat("diamondprice", money);
     prefs.Save();
   });
+  state.counters["sqlite_heap_per_flush"] =
+      static_cast<double>(Platform::SqliteHeapAllocations() - heapBefore) / static_cast<double>(state.iterations());
   if (checkpoints) state.counters["checkpoints"] = checkpointer->checkpoints();
 }
 
