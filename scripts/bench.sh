@@ -9,3 +9,5 @@ for b in build-release/bench/*_bench; do
 done
 echo "== whole-process runs"
 bench/sim_process.sh build-release/slicemint
+echo "== heap allocations a frame, whole process"
+bench/sim_allocations.sh build-release/slicemint
