@@ -74,38 +74,60 @@ void AnalyticsSink::Write(std::string_view service, std::string_view event,
   line["event"] = event;
   for (auto it = body.begin(); it != body.end(); ++it) line[it.key()] = it.value();
   // Invalid UTF-8 in a parameter must not throw out of a game event.
+  line_ = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  line_ += '\n';
+  Emit();
+}
+
+void AnalyticsSink::WriteLine(std::string_view service, std::string_view event,
+                              FunctionRef<void(AnalyticsLine&)> body) {
+  if (fd_ < 0) return;
+  // Milliseconds, as Write gives them.
+  AnalyticsLine line(line_, numbers_, std::round(Now() * 1000.0) / 1000.0, service, event);
+  body(line);
+  line.End();
+  Emit();
+}
+
+void AnalyticsSink::Emit() {
+  if (pending_.empty() && WriteOne(line_)) return;
   if (pending_.size() >= kMaxPendingLines) {
     pending_.pop_front();
     if (!reportedDrop_) Log::Warning("analytics: " + path_.string() + " takes no writes; the oldest events are dropped");
     reportedDrop_ = true;
   }
-  pending_.push_back(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
-  WritePending();
+  const bool othersWaiting = !pending_.empty();
+  pending_.push_back(line_);
+  // A line that just failed on its own waits for the next event's write.
+  if (othersWaiting) WritePending();
+}
+
+bool AnalyticsSink::WriteOne(const std::string& text) {
+  const off_t before = ::lseek(fd_, 0, SEEK_END);
+  const ssize_t n = ::write(fd_, text.data(), text.size());
+  if (n == static_cast<ssize_t>(text.size())) {
+    ++linesWritten_;
+    if (reportedWriteError_) Log::Warning("analytics: " + path_.string() + " takes writes again");
+    reportedWriteError_ = false;
+    reportedDrop_ = false;
+    return true;
+  }
+  const int error = n < 0 ? errno : ENOSPC;
+  // Half a line would break every reader: it goes, and the line waits.
+  if (n > 0 && before >= 0 && ::ftruncate(fd_, before) != 0) {
+    Log::Error("analytics: cannot take a cut-off line back out of " + path_.string());
+  }
+  if (!reportedWriteError_)
+    Log::Warning("analytics: cannot write to " + path_.string() + " (" + std::strerror(error) +
+                 "); events wait in memory");
+  reportedWriteError_ = true;
+  return false;
 }
 
 void AnalyticsSink::WritePending() {
   while (!pending_.empty()) {
-    const std::string& text = pending_.front();
-    const off_t before = ::lseek(fd_, 0, SEEK_END);
-    const ssize_t n = ::write(fd_, text.data(), text.size());
-    if (n == static_cast<ssize_t>(text.size())) {
-      pending_.pop_front();
-      ++linesWritten_;
-      if (reportedWriteError_) Log::Warning("analytics: " + path_.string() + " takes writes again");
-      reportedWriteError_ = false;
-      reportedDrop_ = false;
-      continue;
-    }
-    const int error = n < 0 ? errno : ENOSPC;
-    // Half a line would break every reader: it goes, and the line waits.
-    if (n > 0 && before >= 0 && ::ftruncate(fd_, before) != 0) {
-      Log::Error("analytics: cannot take a cut-off line back out of " + path_.string());
-    }
-    if (!reportedWriteError_)
-      Log::Warning("analytics: cannot write to " + path_.string() + " (" + std::strerror(error) +
-                   "); events wait in memory");
-    reportedWriteError_ = true;
-    return;
+    if (!WriteOne(pending_.front())) return;
+    pending_.pop_front();
   }
 }
 

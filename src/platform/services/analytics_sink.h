@@ -18,6 +18,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/function_ref.h"
+#include "platform/services/analytics_line.h"
+
 #include "platform/core/engine.h"
 
 namespace Platform {
@@ -46,6 +49,10 @@ class AnalyticsSink : public EngineModule {
   // Writes {"t": Now(), "service": service, ...body} as one line. body's keys
   // follow in their order.
   void Write(std::string_view service, std::string_view event, const nlohmann::ordered_json& body);
+  // The same line, its members written by `body` as text into a kept
+  // buffer: what the game's own events use, so that one asks the heap for
+  // nothing.
+  void WriteLine(std::string_view service, std::string_view event, FunctionRef<void(AnalyticsLine&)> body);
 
   uint64_t linesWritten() const { return linesWritten_; }
   size_t linesPending() const { return pending_.size(); }
@@ -55,6 +62,11 @@ class AnalyticsSink : public EngineModule {
 
  private:
   void TrimCutOffLine();
+  // line_ goes to the file now, or waits behind the lines already waiting.
+  void Emit();
+  // One line to the file in one write; false, the file as it was, when the
+  // write fails.
+  bool WriteOne(const std::string& text);
   void WritePending();
 
   int fd_ = -1;
@@ -62,6 +74,9 @@ class AnalyticsSink : public EngineModule {
   std::chrono::steady_clock::time_point createdAt_ = std::chrono::steady_clock::now();
   uint64_t linesWritten_ = 0;
   std::deque<std::string> pending_;
+  std::string line_;  // the line being written, kept for its room
+  AnalyticsLine::Serializer numbers_{nlohmann::detail::output_adapter<char, std::string>(line_), ' ',
+                                     nlohmann::json::error_handler_t::replace};
   bool reportedWriteError_ = false;
   bool reportedDrop_ = false;
 };

@@ -9,11 +9,12 @@ nlohmann::ordered_json ToJson(const AnalyticsValue& value) {
 
 void SecondAnalytics::LogEvent(std::string_view name, std::string_view parameter,
                                const AnalyticsValue& value) {
-  nlohmann::ordered_json body;
-  nlohmann::ordered_json p = nlohmann::ordered_json::object();
-  p[std::string(parameter)] = ToJson(value);
-  body["params"] = std::move(p);
-  sink_.Write("second", name, body);
+  sink_.WriteLine("second", name, [&](AnalyticsLine& line) {
+    line.BeginObject("params");
+    if (const int* i = std::get_if<int>(&value)) line.Int(parameter, *i);
+    else line.Text(parameter, std::get<std::string>(value));
+    line.EndObject();
+  });
 }
 
 }  // namespace Platform
