@@ -16,12 +16,12 @@ bool PlainAscii(std::string_view text) {
 
 }  // namespace
 
-AnalyticsLine::AnalyticsLine(std::string& text, Serializer& numbers, double t, std::string_view service,
+AnalyticsLine::AnalyticsLine(std::string& text, Serializer& dumper, double t, std::string_view service,
                              std::string_view event)
-    : text_(text), numbers_(numbers) {
+    : text_(text), dumper_(dumper) {
   text_.clear();
   text_ += "{\"t\":";
-  numbers_.dump(nlohmann::ordered_json(t), false, false, 0);
+  dumper_.dump(nlohmann::ordered_json(t), false, false, 0);
   first_[0] = false;
   Text("service", service);
   Text("event", event);
@@ -63,7 +63,7 @@ void AnalyticsLine::Quoted(std::string_view text) {
   if (!PlainAscii(text)) {
     // Rare (a player's own text): the value's decoder keeps the UTF-8 and
     // replaces what is not.
-    numbers_.dump(nlohmann::ordered_json(std::string(text)), false, false, 0);
+    dumper_.dump(nlohmann::ordered_json(std::string(text)), false, false, 0);
     return;
   }
   text_ += '"';

@@ -18,9 +18,9 @@ class AnalyticsLine {
  public:
   using Serializer = nlohmann::detail::serializer<nlohmann::ordered_json>;
 
-  // `numbers` writes into `text`: it is how the value would dump numbers
-  // and the odd text that is not plain ASCII.
-  AnalyticsLine(std::string& text, Serializer& numbers, double t, std::string_view service, std::string_view event);
+  // `dumper` is the JSON value's own writer, writing into `text`: it dumps
+  // the numbers and the odd text that is not plain ASCII.
+  AnalyticsLine(std::string& text, Serializer& dumper, double t, std::string_view service, std::string_view event);
 
   void Int(std::string_view name, int value);
   void Text(std::string_view name, std::string_view value);
@@ -35,7 +35,7 @@ class AnalyticsLine {
 
   static constexpr int kMaxDepth = 4;
   std::string& text_;
-  Serializer& numbers_;
+  Serializer& dumper_;
   bool first_[kMaxDepth] = {true, true, true, true};
   int depth_ = 0;
 };

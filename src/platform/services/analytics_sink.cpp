@@ -68,8 +68,7 @@ void AnalyticsSink::Write(std::string_view service, std::string_view event,
                           const nlohmann::ordered_json& body) {
   if (fd_ < 0) return;
   nlohmann::ordered_json line;
-  // Milliseconds are plenty and keep the lines short (74.02, not 74.0199999).
-  line["t"] = std::round(Now() * 1000.0) / 1000.0;
+  line["t"] = LineTime();
   line["service"] = service;
   line["event"] = event;
   for (auto it = body.begin(); it != body.end(); ++it) line[it.key()] = it.value();
@@ -82,8 +81,7 @@ void AnalyticsSink::Write(std::string_view service, std::string_view event,
 void AnalyticsSink::WriteLine(std::string_view service, std::string_view event,
                               FunctionRef<void(AnalyticsLine&)> body) {
   if (fd_ < 0) return;
-  // Milliseconds, as Write gives them.
-  AnalyticsLine line(line_, numbers_, std::round(Now() * 1000.0) / 1000.0, service, event);
+  AnalyticsLine line(line_, dumper_, LineTime(), service, event);
   body(line);
   line.End();
   Emit();

@@ -11,6 +11,7 @@
 // Raises: nothing. Lives as an engine module so every facade of the run
 // writes to the same file; without Open() events are dropped.
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -18,10 +19,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/engine.h"
 #include "platform/core/function_ref.h"
 #include "platform/services/analytics_line.h"
-
-#include "platform/core/engine.h"
 
 namespace Platform {
 
@@ -62,6 +62,8 @@ class AnalyticsSink : public EngineModule {
 
  private:
   void TrimCutOffLine();
+  // Now(), to the millisecond: plenty, and short lines (74.02, not 74.0199999).
+  double LineTime() const { return std::round(Now() * 1000.0) / 1000.0; }
   // line_ goes to the file now, or waits behind the lines already waiting.
   void Emit();
   // One line to the file in one write; false, the file as it was, when the
@@ -75,8 +77,8 @@ class AnalyticsSink : public EngineModule {
   uint64_t linesWritten_ = 0;
   std::deque<std::string> pending_;
   std::string line_;  // the line being written, kept for its room
-  AnalyticsLine::Serializer numbers_{nlohmann::detail::output_adapter<char, std::string>(line_), ' ',
-                                     nlohmann::json::error_handler_t::replace};
+  AnalyticsLine::Serializer dumper_{nlohmann::detail::output_adapter<char, std::string>(line_), ' ',
+                                    nlohmann::json::error_handler_t::replace};
   bool reportedWriteError_ = false;
   bool reportedDrop_ = false;
 };

@@ -24,9 +24,9 @@ std::string AsValue(double t, const std::string& text, int number) {
 
 std::string AsText(double t, const std::string& text, int number) {
   std::string out;
-  AnalyticsLine::Serializer numbers(nlohmann::detail::output_adapter<char, std::string>(out), ' ',
+  AnalyticsLine::Serializer dumper(nlohmann::detail::output_adapter<char, std::string>(out), ' ',
                                     nlohmann::json::error_handler_t::replace);
-  AnalyticsLine line(out, numbers, t, "main", text);
+  AnalyticsLine line(out, dumper, t, "main", text);
   line.Int("level", number);
   line.BeginObject("params");
   line.Text(text, text);
