@@ -27,7 +27,6 @@
 // empty file beside its log is refused rather than opened.
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
