@@ -17,6 +17,10 @@ TEST(SqliteMemory, SavesInSteadyPlayTakeNothingFromTheHeap) {
   ProgressDatabase db;
   if (!KeepSqliteMemory()) GTEST_SKIP() << "SQLite was started before this test by another in the same process";
   ASSERT_TRUE(db.Open(dir.db(), DatabaseMode::ReadWrite));
+  // The log's checkpoints run on their own thread and connection, whose
+  // first one takes its own blocks whenever the log happens to fill: the
+  // game's saves are what is measured here.
+  if (WalCheckpointer* checkpointer = db.checkpointer()) checkpointer->Close();
   SaveFile save(db);
   PreferenceStore prefs(db);
   const char* const kPipes[] = {"normal-pipe", "superior-pipe-of-the-line", "ads"};
