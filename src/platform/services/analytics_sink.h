@@ -7,7 +7,8 @@
 // kMaxPendingLines) for the next write to try again. A cut-off last line
 // left by an older run is removed when the file is opened.
 //
-// Owns: the open file (opened once, append mode). Listens to: nothing.
+// Owns: the open file (opened once, append mode) and the buffer each line
+// is written into, kept for its room. Listens to: nothing.
 // Raises: nothing. Lives as an engine module so every facade of the run
 // writes to the same file; without Open() events are dropped.
 #include <chrono>
