@@ -2,10 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/audio/audio_system.h"
+#include "platform/core/speed_up.h"
 
 namespace Platform {
+
+namespace {
+// Only a source changes its voices, and each change reaches them at once: a
+// value set again as it stands would send every voice what it already has.
+// The sound manager sets the volume before every one-shot, mostly the same.
+SpeedUp kSameSettings{"voice-settings", "a source's volume, pitch, loop or mute set as it stands is not sent to its voices"};
+
+// Bit for bit: -0 is not 0 to a recorded volume.
+template <class T>
+bool Unchanged(const T& now, const T& next) {
+  return std::memcmp(&now, &next, sizeof(T)) == 0 && kSameSettings.on();
+}
+}  // namespace
 
 AudioSource::AudioSource() { oneShots_.reserve(8); }
 
@@ -21,21 +36,27 @@ VoiceSettings AudioSource::Settings(float scale, bool looping) const {
 }
 
 void AudioSource::SetVolume(float v) {
-  volume_ = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : volume_;
+  const float next = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : volume_;
+  if (Unchanged(volume_, next)) return;
+  volume_ = next;
   ApplySettings();
 }
 
 void AudioSource::SetPitch(float p) {
-  pitch_ = std::isfinite(p) ? std::clamp(p, -3.0f, 3.0f) : pitch_;
+  const float next = std::isfinite(p) ? std::clamp(p, -3.0f, 3.0f) : pitch_;
+  if (Unchanged(pitch_, next)) return;
+  pitch_ = next;
   ApplySettings();
 }
 
 void AudioSource::SetLoop(bool on) {
+  if (Unchanged(loop_, on)) return;
   loop_ = on;
   ApplySettings();
 }
 
 void AudioSource::SetMute(bool on) {
+  if (Unchanged(mute_, on)) return;
   mute_ = on;
   ApplySettings();
 }
