@@ -16,6 +16,12 @@ namespace {
 SpeedUp kSameSettings{"voice-settings", "a source's volume, pitch, loop or mute set as it stands is not sent to its voices"};
 
 // Bit for bit: -0 is not 0 to a recorded volume.
+// Forgetting ended one-shots changes nothing a source does (an ended voice
+// ignores changes and stops), so the list is swept when it has doubled
+// since the last sweep: a busy source played every one-shot after looking
+// at some thirty voices.
+SpeedUp kLateSweeps{"one-shot-sweeps", "a source forgets its ended one-shots when their list has doubled, not at each"};
+
 template <class T>
 bool Unchanged(const T& now, const T& next) {
   return std::memcmp(&now, &next, sizeof(T)) == 0 && kSameSettings.on();
@@ -79,7 +85,10 @@ void AudioSource::Play() {
 void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
   if (!oneShot) return;
   AudioOutput& out = AudioSystem::Current().output();
-  std::erase_if(oneShots_, [&out](const OneShot& s) { return !out.IsAlive(s.voice); });
+  if (oneShots_.size() >= sweepAt_ || !kLateSweeps.on()) {
+    std::erase_if(oneShots_, [&out](const OneShot& s) { return !out.IsAlive(s.voice); });
+    sweepAt_ = std::max(kFirstSweep, 2 * oneShots_.size());
+  }
   const float scale = std::isfinite(volumeScale) ? std::max(0.0f, volumeScale) : 1.0f;
   const VoiceId voice = out.Play(*oneShot, Settings(scale, false));
   if (paused_) out.SetPaused(voice, true);

@@ -57,7 +57,10 @@ class AudioSource : public Component {
   bool mute_ = false;
   bool paused_ = false;
   VoiceId main_ = 0;
+  // Some may have ended; swept when the list reaches sweepAt_.
   std::vector<OneShot> oneShots_;
+  static constexpr size_t kFirstSweep = 8;
+  size_t sweepAt_ = kFirstSweep;
 };
 
 }  // namespace Platform
