@@ -24,6 +24,11 @@ constexpr size_t kInitialCapacity = 1024;
 // its step only writes the eased value (and calls OnUpdate), so the frame
 // pass does just that without the general walk over loop ends.
 SpeedUp kPlainSteps{"tween-plain", "a frame step inside one loop writes the value without the walk over loop ends"};
+// The frame step of a tween inside one loop, taken in one go: the checks
+// StepAll has just made (the target is alive) are not made again, and a
+// write to a transform runs no game code, so nothing after it can have
+// stopped the tween.
+SpeedUp kLeanSteps{"tween-lean", "a frame step inside one loop skips the calls and checks of the general step"};
 // glm's slerp finds the angle between the ends (a dot product, an arc cosine
 // and a sine) every frame; a rotation tween keeps them from its start and
 // does the rest of glm's sums in glm's order.
@@ -356,6 +361,7 @@ void TweenManager::OnTweens() {
 // StepInLoop, the rest by the general walk.
 void TweenManager::StepAll(size_t n, const TimeState& time) {
   const bool plain = kPlainSteps.on();
+  const bool lean = plain && kLeanSteps.on();
   for (size_t i = 0; i < n; ++i) {
     const uint32_t slot = active_[i];
     TweenRecord& r = records_[slot];
@@ -367,7 +373,7 @@ void TweenManager::StepAll(size_t n, const TimeState& time) {
     const float dt = r.independent ? time.unscaledDeltaTime : time.deltaTime;
     if (!(dt > 0)) continue;  // a frozen clock moves nothing
     const double t = std::min(r.time + dt, r.FullDuration());
-    if (!(plain && StepInLoop(slot, t))) Render(slot, t, false);
+    if (lean ? !LeanStep(slot, r, t) : !(plain && StepInLoop(slot, t))) Render(slot, t, false);
     if (!r.killed && r.complete) Finish(slot);
   }
 }
@@ -399,6 +405,72 @@ bool TweenManager::StepInLoop(uint32_t slot, double t) {
   }
   r.complete = false;
   return true;
+}
+
+// StepInLoop, ApplyLoop and SetValue of a tween that is no sequence, in
+// the same sums. Only a setter or OnUpdate can stop the tween midway.
+bool TweenManager::LeanStep(uint32_t slot, TweenRecord& r, double t) {
+  if (r.isSequence || !r.started || t < r.delay) return false;
+  const double duration = r.duration;
+  if (!(duration > 0)) return false;
+  const int64_t loops = r.loops;
+  const double local = t - r.delay;
+  if (!(loops < 0 || local < duration * static_cast<double>(loops))) return false;
+  // As in StepInLoop: inside the first loop the quotient is below 1.
+  const int64_t loop =
+      local < duration ? 0 : static_cast<int64_t>(std::min(std::floor(local / duration), 1e18));
+  if (loop != r.completedLoops) return false;
+  r.time = t;
+  double p = (local - static_cast<double>(loop) * duration) / duration;
+  if (r.loopType == LoopType::Yoyo && loop % 2 == 1) p = 1.0 - p;
+  const float eased = EaseValue(r.ease, static_cast<float>(p));
+  if (!WriteValue(r, eased, loop) && Stopped(slot)) return true;
+  if (r.hasUpdate) {
+    r.extras->onUpdate();
+    if (Stopped(slot)) return true;
+  }
+  r.complete = false;
+  return true;
+}
+
+// SetValue of a tween whose target is alive; true when it wrote to a
+// transform, which runs no game code.
+bool TweenManager::WriteValue(TweenRecord& r, float eased, int64_t loop) {
+  Transform* tr = r.transform;
+  switch (r.property) {
+    case TweenProperty::Rotation:
+    case TweenProperty::LocalRotation: {
+      const Quaternion q =
+          kKeptSlerps.on() ? KeptSlerp(r, eased) : glm::slerp(r.startRotation, r.endRotation, eased);
+      if (r.property == TweenProperty::Rotation) tr->SetRotation(q);
+      else tr->SetLocalRotation(q);
+      return true;
+    }
+    default: break;
+  }
+  const float step = r.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0.0f;
+  const Vector4 v = r.start + r.change * (step + eased);
+  switch (r.property) {
+    case TweenProperty::Position: tr->SetPosition(Vector3(v)); return true;
+    case TweenProperty::LocalPosition: tr->SetLocalPosition(Vector3(v)); return true;
+    case TweenProperty::PositionAxis: {
+      Vector3 at = tr->position();
+      at[r.axis] = v.x;
+      tr->SetPosition(at);
+      return true;
+    }
+    case TweenProperty::LocalPositionAxis: {
+      Vector3 at = tr->localPosition();
+      at[r.axis] = v.x;
+      tr->SetLocalPosition(at);
+      return true;
+    }
+    case TweenProperty::LocalScale: tr->SetLocalScale(Vector3(v)); return true;
+    case TweenProperty::Float: r.setFloat(v.x); return false;
+    case TweenProperty::Vector3: r.extras->setVector3(Vector3(v)); return false;
+    case TweenProperty::Color: r.extras->setColor(Color(v.x, v.y, v.z, v.w)); return false;
+    default: return true;
+  }
 }
 
 bool TweenManager::Stopped(uint32_t slot) {

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -513,7 +514,7 @@ TEST_F(TweenTest, FrameStepsPlayAsTheGeneralWalk) {
       {4, LoopType::Restart, 0, 1e-6f, Ease::Linear},    {1, LoopType::Restart, 0, 0, Ease::Linear},
   };
   auto play = [&](bool fast) {
-    for (const char* name : {"tween-plain", "tween-slerp"}) SpeedUp::Find(name)->Set(fast);
+    for (const char* name : {"tween-plain", "tween-lean", "tween-slerp"}) SpeedUp::Find(name)->Set(fast);
     std::vector<uint32_t> seen;
     std::vector<Ref<GameObject>> objects;
     std::vector<float> values(150, 0.0f);
@@ -530,7 +531,14 @@ TEST_F(TweenTest, FrameStepsPlayAsTheGeneralWalk) {
         continue;
       }
       float& v = values[i];
-      Tween t = Tweens::To(go, [&v] { return v; }, [&v](float x) { v = x; }, 1.0f, c.duration)
+      std::function<void(float)> set = [&v](float x) { v = x; };
+      // A setter that stops its own tween: no OnUpdate after it.
+      if (i % 13 == 6)
+        set = [&v, &objects, i](float x) {
+          v = x;
+          if (x > 0.6f) Tweens::Kill(objects[i].get());
+        };
+      Tween t = Tweens::To(go, [&v] { return v; }, set, 1.0f, c.duration)
                     .SetEase(c.ease)
                     .SetDelay(c.delay)
                     .SetLoops(c.loops, c.type)
