@@ -409,7 +409,7 @@ bool TweenManager::StepInLoop(uint32_t slot, double t) {
 
 // StepInLoop, ApplyLoop and SetValue of a tween that is no sequence, in
 // the same sums. Only a setter or OnUpdate can stop the tween midway.
-bool TweenManager::LeanStep(uint32_t slot, TweenRecord& r, double t) {
+[[gnu::always_inline]] inline bool TweenManager::LeanStep(uint32_t slot, TweenRecord& r, double t) {
   if (r.isSequence || !r.started || t < r.delay) return false;
   const double duration = r.duration;
   if (!(duration > 0)) return false;
@@ -435,7 +435,7 @@ bool TweenManager::LeanStep(uint32_t slot, TweenRecord& r, double t) {
 
 // SetValue of a tween whose target is alive; true when it wrote to a
 // transform, which runs no game code.
-bool TweenManager::WriteValue(TweenRecord& r, float eased, int64_t loop) {
+[[gnu::always_inline]] inline bool TweenManager::WriteValue(TweenRecord& r, float eased, int64_t loop) {
   Transform* tr = r.transform;
   switch (r.property) {
     case TweenProperty::Rotation:
