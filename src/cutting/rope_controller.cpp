@@ -31,6 +31,10 @@ Platform::SpeedUp kOneSagPerRope{"rope-sag", "one sag tween per rope moves all i
 // ones wrote. So once the newest has written, the older ones are stopped.
 Platform::SpeedUp kNewestSagOnly{"sag-newest", "a rope's newest sag tween stops the older ones it overwrites"};
 
+// A hidden rope moves its first point only: the walk stops there rather
+// than pass by every other point.
+Platform::SpeedUp kLeadOnlyWhenHidden{"hidden-sag-walk", "a hidden rope's sag stops at its first point"};
+
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Moves a point to height y as a tween of its world height would.
@@ -174,10 +178,12 @@ void RopeController::OnSagStep(uint32_t index, uint32_t serial, float height) {
 void RopeController::SagRopeTo(size_t index, float height) {
   RopeItem& rope = ropesList[index];
   const bool shown = !rope.parentItem || rope.parentItem->activeInHierarchy();
+  const bool leadOnly = !shown && kLeadOnlyWhenHidden.on();
   bool lead = true;
   for (auto& point : rope.midPointsList) {
     if (!point) continue;
     if (lead || shown) SetHeight(point->transform(), height);
+    if (leadOnly) break;
     lead = false;
   }
   if (_hiddenHeights.size() < ropesList.size()) _hiddenHeights.resize(ropesList.size());
