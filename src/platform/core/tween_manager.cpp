@@ -45,10 +45,6 @@ Quaternion KeptSlerp(const TweenRecord& r, float a) {
     return Quaternion(glm::mix(x.w, z.w, a), glm::mix(x.x, z.x, a), glm::mix(x.y, z.y, a), glm::mix(x.z, z.z, a));
   return (glm::sin((1.0f - a) * r.slerpAngle) * x + glm::sin(a * r.slerpAngle) * z) / r.slerpSine;
 }
-
-bool IsAxis(TweenProperty p) {
-  return p == TweenProperty::PositionAxis || p == TweenProperty::LocalPositionAxis;
-}
 }  // namespace
 
 TweenManager::TweenManager() {
@@ -440,6 +436,7 @@ bool TweenManager::StepInLoop(uint32_t slot, double t) {
   switch (r.property) {
     case TweenProperty::Rotation:
     case TweenProperty::LocalRotation: {
+      // glm's slerp flips to the nearer hemisphere: the shortest way round.
       const Quaternion q =
           kKeptSlerps.on() ? KeptSlerp(r, eased) : glm::slerp(r.startRotation, r.endRotation, eased);
       if (r.property == TweenProperty::Rotation) tr->SetRotation(q);
@@ -527,33 +524,7 @@ Vector4 TweenManager::ReadValue(const TweenRecord& r) const {
 }
 
 void TweenManager::SetValue(TweenRecord& r, float eased, int64_t loop) {
-  if (!r.TargetAlive()) return;
-  if (r.property == TweenProperty::Rotation || r.property == TweenProperty::LocalRotation) {
-    // glm's slerp flips to the nearer hemisphere: the shortest way round.
-    const Quaternion q = kKeptSlerps.on() ? KeptSlerp(r, eased) : glm::slerp(r.startRotation, r.endRotation, eased);
-    if (r.property == TweenProperty::Rotation) r.transform->SetRotation(q);
-    else r.transform->SetLocalRotation(q);
-    return;
-  }
-  const float step = r.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0.0f;
-  const Vector4 v = r.start + r.change * (step + eased);
-  if (IsAxis(r.property)) {
-    const bool world = r.property == TweenProperty::PositionAxis;
-    Vector3 p = world ? r.transform->position() : r.transform->localPosition();
-    p[r.axis] = v.x;
-    if (world) r.transform->SetPosition(p);
-    else r.transform->SetLocalPosition(p);
-    return;
-  }
-  switch (r.property) {
-    case TweenProperty::Position: r.transform->SetPosition(Vector3(v)); break;
-    case TweenProperty::LocalPosition: r.transform->SetLocalPosition(Vector3(v)); break;
-    case TweenProperty::LocalScale: r.transform->SetLocalScale(Vector3(v)); break;
-    case TweenProperty::Float: r.setFloat(v.x); break;
-    case TweenProperty::Vector3: r.extras->setVector3(Vector3(v)); break;
-    case TweenProperty::Color: r.extras->setColor(Color(v.x, v.y, v.z, v.w)); break;
-    default: break;
-  }
+  if (r.TargetAlive()) WriteValue(r, eased, loop);
 }
 
 // Moves a tween to a time on its own timeline (delay included), running the
