@@ -33,14 +33,39 @@ uint64_t KeyOf(const SlotPair& p) {
   return (static_cast<uint64_t>(static_cast<uint32_t>(lo)) << 32) | static_cast<uint32_t>(hi);
 }
 int LowOf(const SlotPair& p) { return std::min(p.a, p.b); }
+
+SpeedUp kPackedSort{"packed-sort",
+                    "pairs are put in key order by sorting packed keys, not by a count over every slot"};
+// A pair as one number that sorts as its key: the lower slot, the higher,
+// and which of the two came first (slots are ints, so 31 bits each). No pair
+// comes twice, so the last bit never decides.
+uint64_t PackedOf(const SlotPair& p) {
+  const auto [lo, hi] = std::minmax(p.a, p.b);
+  return (static_cast<uint64_t>(lo) << 32) | (static_cast<uint64_t>(hi) << 1) | (p.a != lo ? 1u : 0u);
+}
+SlotPair UnpackedOf(uint64_t k) {
+  const int lo = static_cast<int>(k >> 32), hi = static_cast<int>((k >> 1) & 0x7fffffffu);
+  return (k & 1u) ? SlotPair{hi, lo} : SlotPair{lo, hi};
+}
 }  // namespace
 
 bool BroadPhase::LooseByLayer() { return kLooseByLayer.on(); }
 
-// A counting sort by the lower slot; the pairs of one slot are few but for
-// the odd long one (a blade across the line).
+// A step's pairs are a few hundred among thousands of slots, and one slot
+// may hold a long run of them (a rope piece under a row of coins): a sort of
+// their packed keys costs less than a count over every slot and a sort of
+// the long runs.
 void BroadPhase::SortByKey(size_t slotCount, std::vector<SlotPair>& pairs) {
   if (pairs.size() < 2) return;
+  if (kPackedSort.on()) {
+    packed_.resize(pairs.size());
+    for (size_t i = 0; i < pairs.size(); ++i) packed_[i] = PackedOf(pairs[i]);
+    std::sort(packed_.begin(), packed_.end());
+    for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = UnpackedOf(packed_[i]);
+    return;
+  }
+  // A counting sort by the lower slot; the pairs of one slot are few but for
+  // the odd long one (a blade across the line).
   slotStart_.assign(slotCount + 1, 0);
   for (const SlotPair& p : pairs) ++slotStart_[LowOf(p) + 1];
   for (size_t i = 1; i <= slotCount; ++i) slotStart_[i] += slotStart_[i - 1];

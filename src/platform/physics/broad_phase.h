@@ -65,8 +65,8 @@ class BroadPhase {
   template <class Keep, class Crowd, class Layers>
   void FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMoved, std::vector<SlotPair>& out, Keep&& keep,
                  Crowd&& crowd, Layers&& layers);
-  // Puts pairs in the order of their lower slot, then their higher, in time
-  // linear in the pairs and slots (slots below slotCount).
+  // Puts pairs in the order of their lower slot, then their higher (slots
+  // below slotCount).
   void SortByKey(size_t slotCount, std::vector<SlotPair>& pairs);
 
  private:
@@ -125,6 +125,7 @@ class BroadPhase {
   const std::vector<Bounds>* bounds_ = nullptr;  // of the FindPairs under way
   std::vector<uint32_t> slotStart_;  // SortByKey's counts
   std::vector<SlotPair> sorted_;
+  std::vector<uint64_t> packed_;  // SortByKey's keys
   bool stillStale_ = true;
 };
 
