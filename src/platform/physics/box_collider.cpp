@@ -1,11 +1,7 @@
 #include "platform/physics/box_collider.h"
 
-#include "platform/core/transform.h"
-
 namespace Platform {
 
-WorldShape BoxCollider::ComputeWorldShape() const {
-  return WorldShape::Box(transform()->localToWorldMatrix(), center(), size_);
-}
+WorldShape BoxCollider::ShapeUnder(const Matrix4& m) const { return WorldShape::Box(m, center(), size_); }
 
 }  // namespace Platform

@@ -2,9 +2,12 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/transform.h"
 #include "platform/physics/physics_world.h"
 
 namespace Platform {
+
+WorldShape Collider::ComputeWorldShape() const { return ShapeUnder(transform()->localToWorldMatrix()); }
 
 void Collider::TellWorld() {
   if (world_) world_->Touch(slot_);

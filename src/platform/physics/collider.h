@@ -37,7 +37,10 @@ class Collider : public Component {
   // World-space axis-aligned bounds from the current transform.
   Bounds bounds() const { return ComputeWorldShape().bounds; }
   // The shape placed by the current transform (scale and rotation included).
-  virtual WorldShape ComputeWorldShape() const = 0;
+  WorldShape ComputeWorldShape() const;
+  // The shape placed by a world matrix, for a caller that holds the
+  // transform's already.
+  virtual WorldShape ShapeUnder(const Matrix4& localToWorld) const = 0;
 
   void OnEnable() override;
   void OnDisable() override;

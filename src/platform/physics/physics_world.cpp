@@ -23,6 +23,7 @@ SpeedUp kLooseStill{"loose-still",
 SpeedUp kLayerSkips{"layer-skips", "a moving collider does not look among colliders whose layers it ignores, every one"};
 SpeedUp kShiftedShapes{"shifted-shapes", "a collider that only moved keeps its placed shape's axes and sizes"};
 SpeedUp kBodyIndex{"body-index", "a body leaving visits the colliders on its own list, not every collider"};
+SpeedUp kOneRead{"one-read", "a placing reads its transform's world matrix once, not again for the shape"};
 SpeedUp kPairOrder{"pair-order", "the broad phase hands its pairs over in key order, so no pass sorts them again"};
 // The same three axis columns, bit for bit: the same turn and scale.
 bool SameTurn(const Matrix4& a, const Matrix4& b) { return std::memcmp(&a[0], &b[0], 3 * sizeof a[0]) == 0; }
@@ -352,27 +353,32 @@ bool PhysicsWorld::PlaceShape(int i) {
   const bool onlyMoved = s.placed && !s.otherChange && kMovedList.on();
   s.otherChange = false;
   bool reshape = false;
+  const Matrix4* read = nullptr;  // the matrix as read for the comparison
   if (onlyMoved) {
     // A transform not marked since the last look has the matrix it had then.
     if (t->worldRevision() == s.placedWorldRevision && kRevisions.on()) return false;
     const Matrix4& m = t->localToWorldMatrix();
+    read = &m;
     s.placedWorldRevision = t->worldRevision();
     if (std::memcmp(&m, &s.placedBy, sizeof m) == 0) return false;
     reshape = true;
   } else if (!s.placed || c->shapeRevision() != s.placedRevision || t->worldRevision() != s.placedWorldRevision ||
              !kRevisions.on()) {
     const Matrix4& m = t->localToWorldMatrix();
+    read = &m;
     s.placedWorldRevision = t->worldRevision();
     reshape = !s.placed || c->shapeRevision() != s.placedRevision || std::memcmp(&m, &s.placedBy, sizeof m) != 0;
   }
   bool stillMoved = false;
   if (reshape) {
-    const Matrix4& m = t->localToWorldMatrix();
+    // Nothing ran since the comparison read the matrix: it is the one.
+    const bool once = kOneRead.on();
+    const Matrix4& m = once ? *read : t->localToWorldMatrix();
     // Moved, not turned or scaled: the shape keeps its axes and sizes.
     if (onlyMoved && SameTurn(m, s.placedBy) && kShiftedShapes.on())
       s.shape.MoveCentre(WorldShape::CentreUnder(m, c->center()));
     else
-      s.shape = c->ComputeWorldShape();
+      s.shape = once ? c->ShapeUnder(m) : c->ComputeWorldShape();
     s.placedBy = m;
     s.placedRevision = c->shapeRevision();
     s.placed = true;

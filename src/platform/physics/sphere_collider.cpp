@@ -1,11 +1,7 @@
 #include "platform/physics/sphere_collider.h"
 
-#include "platform/core/transform.h"
-
 namespace Platform {
 
-WorldShape SphereCollider::ComputeWorldShape() const {
-  return WorldShape::Sphere(transform()->localToWorldMatrix(), center(), radius_);
-}
+WorldShape SphereCollider::ShapeUnder(const Matrix4& m) const { return WorldShape::Sphere(m, center(), radius_); }
 
 }  // namespace Platform

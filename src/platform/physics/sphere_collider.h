@@ -12,7 +12,7 @@ class SphereCollider : public Collider {
     radius_ = r;
     ReshapedLocally();
   }
-  WorldShape ComputeWorldShape() const override;
+  WorldShape ShapeUnder(const Matrix4& localToWorld) const override;
 
  private:
   float radius_ = 0.5f;
