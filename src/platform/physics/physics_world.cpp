@@ -24,6 +24,8 @@ SpeedUp kLayerSkips{"layer-skips", "a moving collider does not look among collid
 SpeedUp kShiftedShapes{"shifted-shapes", "a collider that only moved keeps its placed shape's axes and sizes"};
 SpeedUp kBodyIndex{"body-index", "a body leaving visits the colliders on its own list, not every collider"};
 SpeedUp kOneRead{"one-read", "a placing reads its transform's world matrix once, not again for the shape"};
+SpeedUp kOverlapClasses{"overlap-classes",
+                        "what the trigger test asks of each shape alone (square, finite) is asked once a step"};
 SpeedUp kPairOrder{"pair-order", "the broad phase hands its pairs over in key order, so no pass sorts them again"};
 // The same three axis columns, bit for bit: the same turn and scale.
 bool SameTurn(const Matrix4& a, const Matrix4& b) { return std::memcmp(&a[0], &b[0], 3 * sizeof a[0]) == 0; }
@@ -480,17 +482,31 @@ void PhysicsWorld::PushBody(int slot, const Penetration& p) {
 // the one found before it, which only misses pairs a push newly creates.
 // Two colliders that are just as they were at the last step met the same
 // test then, on the same shapes: its answer is whether they touched.
+//
+// A trigger volume may hold a crowd of coins: what the overlap test asks of
+// each shape alone is asked once a step.
 void PhysicsWorld::FindTriggerPairs() {
   const bool sameRules = !layerRulesChanged_;
   layerRulesChanged_ = false;
   triggers_.Begin();
+  const bool classes = kOverlapClasses.on();
+  if (classes && overlapClasses_.size() < slots_.size()) overlapClasses_.resize(slots_.size());
+  auto classOf = [this](int slot) {
+    OverlapClassAt& c = overlapClasses_[static_cast<size_t>(slot)];
+    if (c.step != step_) c = {step_, OverlapClassOf(slots_[slot].shape)};
+    return c.overlapClass;
+  };
+  auto overlaps = [&](const SlotPair& p) {
+    if (!classes) return ShapesOverlap(slots_[p.a].shape, slots_[p.b].shape);
+    return ShapesOverlap(slots_[p.a].shape, classOf(p.a), slots_[p.b].shape, classOf(p.b));
+  };
   for (const SlotPair& p : candidates_) {
     const Slot& a = slots_[p.a];
     const Slot& b = slots_[p.b];
     if (!a.trigger && !b.trigger) continue;
     if (a.body == b.body || !LayersTouch(a, b)) continue;
     const bool overlap =
-        sameRules && !ChangedNow(a) && !ChangedNow(b) ? triggers_.Had(p.a, p.b) : ShapesOverlap(a.shape, b.shape);
+        sameRules && !ChangedNow(a) && !ChangedNow(b) ? triggers_.Had(p.a, p.b) : overlaps(p);
     if (overlap) triggers_.Add(p.a, a.collider, p.b, b.collider);
   }
 }

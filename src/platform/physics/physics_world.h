@@ -186,6 +186,13 @@ class PhysicsWorld : public EngineModule, public TransformWatcher {
   std::vector<int> stillSlots_;
   std::vector<int> movedStill_;  // still slots placed anew this step
   std::vector<Collider*> scratchColliders_;
+  // By slot: the overlap class of its shape, as of the trigger pass of a
+  // step.
+  struct OverlapClassAt {
+    uint32_t step = 0;
+    OverlapClass overlapClass = OverlapClass::Other;
+  };
+  std::vector<OverlapClassAt> overlapClasses_;
   PairTracker triggers_;
   PairTracker contacts_;
   std::vector<PhysicsMessage> messages_;

@@ -238,7 +238,9 @@ float Depth(const Vector3& d, const WorldShape& box) {
 //    which only makes it say true more often).
 // NaN or infinity anywhere, a scale out of range or skewed axes fall to the
 // full test.
-bool SurelyDeep(const WorldShape& a, const WorldShape& b) {
+// A box square to the world is orthonormal: its axes' products are exactly
+// 1 and 0 (of either sign). squareA and squareB say which are.
+bool SurelyDeep(const WorldShape& a, const WorldShape& b, bool squareA = false, bool squareB = false) {
   if (a.kind != ShapeKind::Box || b.kind != ShapeKind::Box) return false;
   // Non-finite extents or offsets fail the scale's range, non-finite axes
   // their squareness: every comparison is false for NaN.
@@ -247,7 +249,7 @@ bool SurelyDeep(const WorldShape& a, const WorldShape& b) {
   const float scale = std::fabs(d.x) + std::fabs(d.y) + std::fabs(d.z) + ha.x + ha.y + ha.z + hb.x + hb.y + hb.z;
   if (!(scale >= kSmallestScale && scale <= kLargestScale)) return false;  // also NaN, and d not finite
   const float needed = kDeepFraction * scale;
-  return (Depth(d, b) > needed || Depth(d, a) > needed) && Orthonormal(a) && Orthonormal(b);
+  return (Depth(d, b) > needed || Depth(d, a) > needed) && (squareA || Orthonormal(a)) && (squareB || Orthonormal(b));
 }
 
 bool FiniteSquareBox(const WorldShape& s) {
@@ -267,6 +269,30 @@ bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
     }
   }
   if (kDeepOverlaps.on() && SurelyDeep(a, b)) return true;
+  Penetration ignored;
+  return ShapesContact(a, b, 0, ignored);
+}
+
+OverlapClass OverlapClassOf(const WorldShape& s) {
+  if (FiniteSquareBox(s)) return OverlapClass::FiniteSquareBox;
+  if (FiniteSphere(s)) return OverlapClass::FiniteSphere;
+  return OverlapClass::Other;
+}
+
+// The same tests in the same order as above, the classes read instead of
+// asked.
+bool ShapesOverlap(const WorldShape& a, OverlapClass classA, const WorldShape& b, OverlapClass classB) {
+  if (!a.bounds.Intersects(b.bounds)) return false;
+  const bool squareA = classA == OverlapClass::FiniteSquareBox, squareB = classB == OverlapClass::FiniteSquareBox;
+  if (kSquareOverlaps.on()) {
+    if (squareB) {
+      if (squareA) return SquareBoxesOverlap(a, b);
+      if (classA == OverlapClass::FiniteSphere) return SphereSquareBoxOverlap(a, b);
+    } else if (squareA && classB == OverlapClass::FiniteSphere) {
+      return SphereSquareBoxOverlap(b, a);
+    }
+  }
+  if (kDeepOverlaps.on() && SurelyDeep(a, b, squareA, squareB)) return true;
   Penetration ignored;
   return ShapesContact(a, b, 0, ignored);
 }

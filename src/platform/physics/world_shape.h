@@ -1,6 +1,8 @@
 #pragma once
 // A collider's shape placed in the world: an oriented box or a sphere, and the
 // exact tests between shapes and rays. Plain data, no engine objects.
+#include <cstdint>
+
 #include "platform/core/math.h"
 #include "platform/physics/bounds.h"
 
@@ -49,6 +51,13 @@ struct Penetration {
 
 // True when the shapes overlap (touching counts).
 bool ShapesOverlap(const WorldShape& a, const WorldShape& b);
+// What the overlap test asks of each shape before it tests the two: a
+// caller that tests one shape against many (a trigger volume round a crowd
+// of coins) asks it once.
+enum class OverlapClass : uint8_t { Other, FiniteSquareBox, FiniteSphere };
+OverlapClass OverlapClassOf(const WorldShape& s);
+// ShapesOverlap(a, b), each shape given with its class as it is now.
+bool ShapesOverlap(const WorldShape& a, OverlapClass classA, const WorldShape& b, OverlapClass classB);
 // True when `moving`, grown by `margin`, touches `other`; `out` then holds the
 // push that separates the unmargined shapes (depth <= 0 means only touching).
 bool ShapesContact(const WorldShape& moving, const WorldShape& other, float margin, Penetration& out);

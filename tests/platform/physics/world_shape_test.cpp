@@ -266,3 +266,27 @@ TEST(PhysicsWorldShape, DeepOverlapsAgreeWithTheAxisTest) {
     ExpectSameWithAndWithout(deep, a, b, "sweep " + std::to_string(i));
   }
 }
+
+// The trigger pass hands each shape's class in, and takes a square box for
+// orthonormal without asking: the answer must be the plain test's, for
+// square boxes with a negative zero in their axes too, deep or not.
+TEST(PhysicsWorldShape, OverlapsByClassAgreeWithThePlainTest) {
+  auto byClass = [](const WorldShape& a, const WorldShape& b) {
+    return ShapesOverlap(a, OverlapClassOf(a), b, OverlapClassOf(b));
+  };
+  const float nan = std::nanf("");
+  const Vector3 negX{-0.0f, 1, 0}, negY{1, -0.0f, 0};
+  const WorldShape turned = WorldShape::Box(Place({0.3f, 0.1f, 0}, {20, 35, 50}), Vector3(0), {0.1f, 0.05f, 0.02f});
+  const WorldShape shapes[] = {
+      HandBox({0, 0, 0}, Vector3(0.5f)),
+      HandBox({0.1f, 0.2f, 0}, Vector3(0.01f), negY, negX),
+      HandBox({0, 0.4999f, 0}, Vector3(0.01f), {1, 0, -0.0f}),
+      HandBox({0.3f, 0.1f, 0.01f}, {2, 0.2f, 0.4f}, negY),
+      HandBox({nan, 0, 0}, Vector3(0.01f)),
+      turned,
+      WorldShape::Sphere(Place({0.3f, 0.12f, 0}), Vector3(0), 0.05f),
+      WorldShape::Box(Place({0.3f, 0.1f, 0.02f}, {0, 0, 30}), Vector3(0), {0.08f, 0.04f, 0.02f}),
+  };
+  for (const WorldShape& a : shapes)
+    for (const WorldShape& b : shapes) EXPECT_EQ(byClass(a, b), ShapesOverlap(a, b));
+}
