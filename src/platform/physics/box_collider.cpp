@@ -2,6 +2,8 @@
 
 namespace Platform {
 
-WorldShape BoxCollider::ShapeUnder(const Matrix4& m) const { return WorldShape::Box(m, center(), size_); }
+WorldShape BoxCollider::ShapeUnder(const Matrix4& m, BoxTurn& turn) const {
+  return WorldShape::Box(m, center(), size_, turn);
+}
 
 }  // namespace Platform

@@ -12,7 +12,7 @@ class BoxCollider : public Collider {
     size_ = s;
     ReshapedLocally();
   }
-  WorldShape ShapeUnder(const Matrix4& localToWorld) const override;
+  WorldShape ShapeUnder(const Matrix4& localToWorld, BoxTurn& turn) const override;
 
  private:
   Vector3 size_{1, 1, 1};

@@ -7,7 +7,10 @@
 
 namespace Platform {
 
-WorldShape Collider::ComputeWorldShape() const { return ShapeUnder(transform()->localToWorldMatrix()); }
+WorldShape Collider::ComputeWorldShape() const {
+  BoxTurn turn;
+  return ShapeUnder(transform()->localToWorldMatrix(), turn);
+}
 
 void Collider::TellWorld() {
   if (world_) world_->Touch(slot_);

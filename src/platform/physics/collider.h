@@ -39,8 +39,9 @@ class Collider : public Component {
   // The shape placed by the current transform (scale and rotation included).
   WorldShape ComputeWorldShape() const;
   // The shape placed by a world matrix, for a caller that holds the
-  // transform's already.
-  virtual WorldShape ShapeUnder(const Matrix4& localToWorld) const = 0;
+  // transform's already; a box may take its axes from `turn` and leaves
+  // them there.
+  virtual WorldShape ShapeUnder(const Matrix4& localToWorld, BoxTurn& turn) const = 0;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -26,6 +26,8 @@ SpeedUp kBodyIndex{"body-index", "a body leaving visits the colliders on its own
 SpeedUp kOneRead{"one-read", "a placing reads its transform's world matrix once, not again for the shape"};
 SpeedUp kOverlapClasses{"overlap-classes",
                         "what the trigger test asks of each shape alone (square, finite) is asked once a step"};
+SpeedUp kSharedTurns{"shared-turns",
+                     "a box placed by the same turn columns as the box placed before it takes that one's axes"};
 SpeedUp kPairOrder{"pair-order", "the broad phase hands its pairs over in key order, so no pass sorts them again"};
 // The same three axis columns, bit for bit: the same turn and scale.
 bool SameTurn(const Matrix4& a, const Matrix4& b) { return std::memcmp(&a[0], &b[0], 3 * sizeof a[0]) == 0; }
@@ -379,8 +381,14 @@ bool PhysicsWorld::PlaceShape(int i) {
     // Moved, not turned or scaled: the shape keeps its axes and sizes.
     if (onlyMoved && SameTurn(m, s.placedBy) && kShiftedShapes.on())
       s.shape.MoveCentre(WorldShape::CentreUnder(m, c->center()));
-    else
-      s.shape = once ? c->ShapeUnder(m) : c->ComputeWorldShape();
+    else if (!once)
+      s.shape = c->ComputeWorldShape();
+    else if (kSharedTurns.on())
+      s.shape = c->ShapeUnder(m, lastTurn_);
+    else {
+      BoxTurn fresh;  // nothing kept: every box works out its axes
+      s.shape = c->ShapeUnder(m, fresh);
+    }
     s.placedBy = m;
     s.placedRevision = c->shapeRevision();
     s.placed = true;

@@ -158,6 +158,7 @@ class PhysicsWorld : public EngineModule, public TransformWatcher {
   uint32_t step_ = 0;
 
   std::vector<Slot> slots_;
+  BoxTurn lastTurn_;  // of the last box placed, which a coin's cut points placed next share
   std::vector<int> freeSlots_;
   std::vector<Bounds> slotBounds_;
   std::vector<Pairing> pairing_;  // by slot, as of this step's placing

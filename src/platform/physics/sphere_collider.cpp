@@ -2,6 +2,6 @@
 
 namespace Platform {
 
-WorldShape SphereCollider::ShapeUnder(const Matrix4& m) const { return WorldShape::Sphere(m, center(), radius_); }
+WorldShape SphereCollider::ShapeUnder(const Matrix4& m, BoxTurn& /*turn*/) const { return WorldShape::Sphere(m, center(), radius_); }
 
 }  // namespace Platform

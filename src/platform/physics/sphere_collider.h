@@ -12,7 +12,7 @@ class SphereCollider : public Collider {
     radius_ = r;
     ReshapedLocally();
   }
-  WorldShape ShapeUnder(const Matrix4& localToWorld) const override;
+  WorldShape ShapeUnder(const Matrix4& localToWorld, BoxTurn& turn) const override;
 
  private:
   float radius_ = 0.5f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/core/speed_up.h"
@@ -123,6 +124,29 @@ WorldShape WorldShape::Box(const Matrix4& m, const Vector3& localCenter, const V
     const float len = glm::length(col);
     s.axis[i] = len > kTiny ? col / len : Vector3(i == 0, i == 1, i == 2);
     s.halfExtents[i] = std::fabs(localSize[i]) * 0.5f * len;
+  }
+  s.MoveCentre(CentreUnder(m, localCenter));
+  return s;
+}
+
+WorldShape WorldShape::Box(const Matrix4& m, const Vector3& localCenter, const Vector3& localSize, BoxTurn& turn) {
+  static_assert(sizeof turn.columns == 3 * sizeof m[0]);
+  if (!turn.valid || std::memcmp(turn.columns, &m[0], sizeof turn.columns) != 0) {
+    // As in the box above, column by column.
+    for (int i = 0; i < 3; ++i) {
+      const Vector3 col = Column(m, i);
+      const float len = glm::length(col);
+      turn.axis[i] = len > kTiny ? col / len : Vector3(i == 0, i == 1, i == 2);
+      turn.length[i] = len;
+    }
+    std::memcpy(turn.columns, &m[0], sizeof turn.columns);
+    turn.valid = true;
+  }
+  WorldShape s;
+  s.kind = ShapeKind::Box;
+  for (int i = 0; i < 3; ++i) {
+    s.axis[i] = turn.axis[i];
+    s.halfExtents[i] = std::fabs(localSize[i]) * 0.5f * turn.length[i];
   }
   s.MoveCentre(CentreUnder(m, localCenter));
   return s;

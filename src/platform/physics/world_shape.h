@@ -10,6 +10,16 @@ namespace Platform {
 
 enum class ShapeKind { Box, Sphere };
 
+// The unit axes and lengths of the turn columns of the last matrix a box was
+// placed by: the next box placed by the very same columns takes them as they
+// are (a coin's cut points turn with the coin).
+struct BoxTurn {
+  Vector4 columns[3] = {Vector4(0), Vector4(0), Vector4(0)};  // as compared, bit for bit
+  Vector3 axis[3];
+  float length[3] = {0, 0, 0};
+  bool valid = false;
+};
+
 struct WorldShape {
   ShapeKind kind = ShapeKind::Box;
   Vector3 center{0, 0, 0};
@@ -19,6 +29,10 @@ struct WorldShape {
   Bounds bounds;
 
   static WorldShape Box(const Matrix4& localToWorld, const Vector3& localCenter, const Vector3& localSize);
+  // The same box, the axes taken from `turn` when its columns are these and
+  // left there for the next one.
+  static WorldShape Box(const Matrix4& localToWorld, const Vector3& localCenter, const Vector3& localSize,
+                        BoxTurn& turn);
   static WorldShape Sphere(const Matrix4& localToWorld, const Vector3& localCenter, float localRadius);
   // Where a local centre lands: the one sum both shapes place it by.
   static Vector3 CentreUnder(const Matrix4& localToWorld, const Vector3& localCenter) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -289,4 +290,34 @@ TEST(PhysicsWorldShape, OverlapsByClassAgreeWithThePlainTest) {
   };
   for (const WorldShape& a : shapes)
     for (const WorldShape& b : shapes) EXPECT_EQ(byClass(a, b), ShapesOverlap(a, b));
+}
+
+// A box placed by the turn kept from the box before must be bit for bit the
+// box placed afresh, and a turn that differs in any bit, a zero's sign
+// included, must not be taken.
+TEST(PhysicsWorldShape, BoxesSharingATurnAreBoxesPlacedAfresh) {
+  auto same = [](const WorldShape& a, const WorldShape& b) {
+    return std::memcmp(&a.center, &b.center, sizeof a.center) == 0 &&
+           std::memcmp(&a.axis, &b.axis, sizeof a.axis) == 0 &&
+           std::memcmp(&a.halfExtents, &b.halfExtents, sizeof a.halfExtents) == 0 &&
+           std::memcmp(&a.bounds, &b.bounds, sizeof a.bounds) == 0;
+  };
+  const Matrix4 coin = Place({0.3f, 0.1f, 0}, {0, 0, 30});
+  Matrix4 signed0 = Place({0.3f, 0.1f, 0});
+  signed0[0][2] = -0.0f;  // a turn column (1, 0, -0): the axis keeps the sign
+  Matrix4 zeroColumn = coin;
+  zeroColumn[1] = Vector4(0);
+  const Matrix4 turns[] = {coin,
+                           glm::translate(coin, {0, 0.02f, 0}),
+                           Place({0.3f, 0.1f, 0}),
+                           signed0,
+                           Place({0.3f, 0.1f, 0}, {0, 0, 30}, {2, 1, 1}),
+                           zeroColumn,
+                           zeroColumn};
+  BoxTurn turn;
+  for (const Matrix4& m : turns)
+    for (const Vector3 size : {Vector3(0.08f, 0.08f, 0.02f), Vector3(0.08f, 0.04f, 0.02f)}) {
+      const Vector3 centre{0, 0.01f, 0};
+      EXPECT_TRUE(same(WorldShape::Box(m, centre, size, turn), WorldShape::Box(m, centre, size)));
+    }
 }
