@@ -1,6 +1,7 @@
 #include "platform/physics/broad_phase.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/speed_up.h"
 
@@ -203,6 +204,30 @@ void BroadPhase::GroupLoose() {
         looseByLayer_[g.end++] = l;
         break;
       }
+  }
+}
+
+SpeedUp kLooseChunks{"loose-chunks",
+                     "a moving collider skips each run of loose still colliders whose bounds all together it misses"};
+
+// A chunk may run over two layer groups: it bounds them both, which only
+// skips less. Comparisons pass over NaN bounds, which never meet anything.
+void BroadPhase::BoundLooseChunks(const std::vector<Bounds>& boundsBySlot) {
+  chunked_ = kLooseChunks.on() && looseOrder_->size() > kLooseChunk;
+  if (!chunked_) return;
+  const std::vector<int>& order = *looseOrder_;
+  looseChunks_.resize((order.size() + kLooseChunk - 1) / kLooseChunk);
+  for (size_t c = 0; c < looseChunks_.size(); ++c) {
+    Bounds u{Vector3(std::numeric_limits<float>::infinity()), Vector3(-std::numeric_limits<float>::infinity())};
+    const size_t end = std::min(order.size(), (c + 1) * kLooseChunk);
+    for (size_t k = c * kLooseChunk; k < end; ++k) {
+      const Bounds& b = boundsBySlot[static_cast<size_t>(order[k])];
+      for (int i = 0; i < 3; ++i) {
+        if (b.min[i] < u.min[i]) u.min[i] = b.min[i];
+        if (b.max[i] > u.max[i]) u.max[i] = b.max[i];
+      }
+    }
+    looseChunks_[c] = u;
   }
 }
 

@@ -116,6 +116,14 @@ class BroadPhase {
   // are: the grouping after a kept grid's count need not count again.
   bool looseCounted_ = false;
   void GroupLoose();
+  // The loose ones are many still colliders (the coins of the merge grid
+  // that came since the grid was built) which few moving ones look at (the
+  // knife, too long for the cells): bounds round each run of kLooseChunk of
+  // looseOrder_, as of this FindPairs, let a look skip the runs it misses.
+  static constexpr size_t kLooseChunk = 16;
+  void BoundLooseChunks(const std::vector<Bounds>& boundsBySlot);
+  bool chunked_ = false;
+  std::vector<Bounds> looseChunks_;
   std::vector<uint64_t> stillOwn_;  // by slot, for the still members
   std::vector<std::pair<uint64_t, size_t>> looseLayers_;  // how many loose ones have each
   // By slot: the grid holds the slot's bounds as they are; it is loose; it
@@ -154,6 +162,11 @@ void BroadPhase::PairMoving(size_t index, std::vector<SlotPair>& out, Keep& keep
     for (const LooseGroup& g : looseGroups_) {
       if (!(g.own & ~ignores)) continue;
       for (size_t k = g.begin; k < g.end; ++k) {
+        // A chunk begins: all of it is skipped when its bounds miss.
+        if (chunked_ && k % kLooseChunk == 0 && !m.bounds.Intersects(looseChunks_[k / kLooseChunk])) {
+          k = std::min(k + kLooseChunk, g.end) - 1;
+          continue;
+        }
         const int l = (*looseOrder_)[k];
         if (m.bounds.Intersects((*bounds_)[l]) && keep(m.slot, l)) out.push_back({m.slot, l});
       }
@@ -232,6 +245,7 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMo
       stillOwn_[static_cast<size_t>(l)] = own;
     }
     GroupLoose();
+    BoundLooseChunks(boundsBySlot);
   }
   bounds_ = &boundsBySlot;
   for (size_t i = 0; i < moving_.size(); ++i) PairMoving(i, out, keep);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -267,4 +269,44 @@ TEST(PhysicsBroadPhase, LooseStillsOfMixedLayersPairAsTheFilterKeeps) {
     }
   }
   byLayer->Set(true);
+}
+
+// A long blade sweeping over a row of still colliders that came after the
+// grid was built, so that all of them are loose and looked at in runs: each
+// run it misses is skipped whole. A NaN in one member must not hide the run
+// from the blade, nor may a member reaching to infinity; the pairs and their
+// order are those of the plain walk.
+TEST(PhysicsBroadPhase, LooseRunsSkippedWholeMissNoPair) {
+  const float nan = std::nanf(""), inf = std::numeric_limits<float>::infinity();
+  std::vector<Bounds> bounds = {Bounds::FromCenterExtents({0, 5, 0}, {3, 0.02f, 0.02f})};  // the blade
+  std::vector<int> still;
+  for (int i = 0; i < 70; ++i) {
+    bounds.push_back(Bounds::FromCenterExtents({(i % 35) * 0.15f - 2.5f, (i / 35) * 0.5f, 0}, Vector3(0.06f)));
+    still.push_back(i + 1);
+  }
+  bounds[3].min.x = nan;
+  bounds[20].max.y = nan;
+  bounds[40].max.y = inf;
+  SpeedUp* chunks = SpeedUp::Find("loose-chunks");
+  ASSERT_NE(chunks, nullptr);
+  auto keep = [](int, int) { return true; };
+  auto noCrowds = [](int) { return uint64_t{0}; };
+  auto oneLayer = [](int) { return LayerBits{}; };
+  for (float y = -0.3f; y < 1.0f; y += 0.05f) {
+    bounds[0] = Bounds::FromCenterExtents({0, y, 0}, {3, 0.02f, 0.02f});
+    std::vector<SlotPair> runs, plain;
+    for (const bool on : {true, false}) {
+      chunks->Set(on);
+      BroadPhase bp;
+      bp.Reset({0}, {}, true);
+      std::vector<SlotPair> out;
+      bp.FindPairs(bounds, false, out, keep, noCrowds, oneLayer);
+      bp.Reset({0}, still, true);  // all join after the grid was built
+      bp.FindPairs(bounds, false, on ? runs : plain, keep, noCrowds, oneLayer);
+    }
+    chunks->Set(true);
+    EXPECT_EQ(Canonical(runs), BruteForce(bounds, 1)) << y;
+    ASSERT_EQ(runs.size(), plain.size()) << y;
+    for (size_t i = 0; i < runs.size(); ++i) EXPECT_TRUE(runs[i].a == plain[i].a && runs[i].b == plain[i].b) << y;
+  }
 }
