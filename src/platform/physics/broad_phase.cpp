@@ -210,25 +210,47 @@ void BroadPhase::GroupLoose() {
 SpeedUp kLooseChunks{"loose-chunks",
                      "a moving collider skips each run of loose still colliders whose bounds all together it misses"};
 
+namespace {
+// Bounds round nothing yet: they meet nothing.
+Bounds Empty() {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  return {Vector3(inf), Vector3(-inf)};
+}
+// Comparisons pass over NaN bounds, which never meet anything: a NaN member
+// leaves the others' bounds as they are.
+// (Component by component: a look-up by index costs a branch each.)
+inline float Lower(float b, float u) { return b < u ? b : u; }
+inline float Higher(float b, float u) { return b > u ? b : u; }
+inline void Grow(Bounds& u, const Bounds& b) {
+  u.min = {Lower(b.min.x, u.min.x), Lower(b.min.y, u.min.y), Lower(b.min.z, u.min.z)};
+  u.max = {Higher(b.max.x, u.max.x), Higher(b.max.y, u.max.y), Higher(b.max.z, u.max.z)};
+}
+}  // namespace
+
 // A chunk may run over two layer groups: it bounds them both, which only
-// skips less. Comparisons pass over NaN bounds, which never meet anything.
+// skips less.
 void BroadPhase::BoundLooseChunks(const std::vector<Bounds>& boundsBySlot) {
   chunked_ = kLooseChunks.on() && looseOrder_->size() > kLooseChunk;
   if (!chunked_) return;
   const std::vector<int>& order = *looseOrder_;
   looseChunks_.resize((order.size() + kLooseChunk - 1) / kLooseChunk);
   for (size_t c = 0; c < looseChunks_.size(); ++c) {
-    Bounds u{Vector3(std::numeric_limits<float>::infinity()), Vector3(-std::numeric_limits<float>::infinity())};
+    Bounds u = Empty();
     const size_t end = std::min(order.size(), (c + 1) * kLooseChunk);
-    for (size_t k = c * kLooseChunk; k < end; ++k) {
-      const Bounds& b = boundsBySlot[static_cast<size_t>(order[k])];
-      for (int i = 0; i < 3; ++i) {
-        if (b.min[i] < u.min[i]) u.min[i] = b.min[i];
-        if (b.max[i] > u.max[i]) u.max[i] = b.max[i];
-      }
-    }
+    for (size_t k = c * kLooseChunk; k < end; ++k) Grow(u, boundsBySlot[static_cast<size_t>(order[k])]);
     looseChunks_[c] = u;
   }
+}
+
+SpeedUp kCrowdBounds{"crowd-bounds",
+                     "a moving collider skips a crowd tested one by one (the knife and the rope) when it misses the "
+                     "bounds round all of it"};
+
+void BroadPhase::BoundCrowd(Crowd& crowd) {
+  crowd.bounded = kCrowdBounds.on();
+  if (!crowd.bounded) return;
+  crowd.around = Empty();
+  for (const GridItem& it : crowd.items) Grow(crowd.around, it.bounds);
 }
 
 BroadPhase::Crowd& BroadPhase::CrowdFor(uint64_t key) {
@@ -276,8 +298,10 @@ void BroadPhase::Refresh(const std::vector<Bounds>& boundsBySlot, bool stillMove
   bigMoving_.assign(moving_.size(), 0);
   for (size_t c = 0; c < crowdCount_; ++c) {
     Crowd& crowd = crowds_[c];
+    crowd.bounded = false;
     if (OneByOne(crowd.items.size())) {
       crowd.gridded = false;
+      BoundCrowd(crowd);
       continue;
     }
     // Only the others look into a crowd, and only those that do not ignore
@@ -287,7 +311,10 @@ void BroadPhase::Refresh(const std::vector<Bounds>& boundsBySlot, bool stillMove
     for (size_t i = 0; i < moving_.size() && lookers <= kFewLookers && c != 0; ++i)
       lookers += crowdOf_[i] != c && (crowd.layers & ~movingIgnores_[i]) != 0;
     crowd.gridded = c == 0 || lookers > kFewLookers;
-    if (!crowd.gridded) continue;
+    if (!crowd.gridded) {
+      BoundCrowd(crowd);
+      continue;
+    }
     crowd.grid.Build(crowd.items);
     for (size_t k = 0; k < crowd.items.size(); ++k)
       if (crowd.grid.IsBig(k)) bigMoving_[crowd.movingIndex[k]] = 1;

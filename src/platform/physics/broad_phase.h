@@ -77,11 +77,16 @@ class BroadPhase {
     std::vector<uint32_t> movingIndex;  // of each item in moving_
     UniformGrid grid;
     bool gridded = true;  // false: so few look into it that one by one is cheaper
+    // Round all its items, when not gridded and bounded (crowd-bounds): a
+    // look that misses it skips every member.
+    Bounds around;
+    bool bounded = false;
   };
   void Refresh(const std::vector<Bounds>& boundsBySlot, bool stillMoved);
   template <class Keep>
   void PairMoving(size_t index, std::vector<SlotPair>& out, Keep& keep) const;
   Crowd& CrowdFor(uint64_t key);
+  void BoundCrowd(Crowd& crowd);
 
   std::vector<GridItem> moving_;
   std::vector<uint32_t> crowdOf_;  // by moving index: which of crowds_
@@ -192,6 +197,7 @@ void BroadPhase::PairMoving(size_t index, std::vector<SlotPair>& out, Keep& keep
     if (crowd.gridded &&
         crowd.grid.Query(m.bounds, [&](const GridItem& o) { out.push_back({m.slot, o.slot}); }, wanted))
       continue;
+    if (crowd.bounded && !m.bounds.Intersects(crowd.around)) continue;
     // No grid, or too large for its cells: the filed members one by one
     // (the big ones pair by themselves).
     for (size_t k = 0; k < crowd.items.size(); ++k) {

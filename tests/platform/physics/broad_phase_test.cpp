@@ -310,3 +310,42 @@ TEST(PhysicsBroadPhase, LooseRunsSkippedWholeMissNoPair) {
     for (size_t i = 0; i < runs.size(); ++i) EXPECT_TRUE(runs[i].a == plain[i].a && runs[i].b == plain[i].b) << y;
   }
 }
+
+// A handful of moving colliders of one crowd are tested one by one, and a
+// look that misses the bounds round all of them skips them: a NaN member must
+// not shrink those bounds over the others, nor may one reaching to infinity
+// be lost; the pairs and their order are those of the plain walk.
+TEST(PhysicsBroadPhase, SmallCrowdsSkippedWholeMissNoPair) {
+  const float nan = std::nanf(""), inf = std::numeric_limits<float>::infinity();
+  Lcg rng;
+  constexpr int kBlades = 6, kOthers = 60;
+  std::vector<Bounds> bounds;
+  std::vector<int> moving;
+  // The blades take the higher slots: the others look into their crowd.
+  for (int i = 0; i < kOthers + kBlades; ++i) {
+    const Vector3 centre{rng.Next() * 4, rng.Next() * 4, 0};
+    bounds.push_back(Bounds::FromCenterExtents(centre, i >= kOthers ? Vector3(0.4f, 0.05f, 0.05f) : Vector3(0.08f)));
+    moving.push_back(i);
+  }
+  bounds[kOthers + 1].min.x = nan;
+  bounds[kOthers + 2].max.y = inf;
+  auto crowd = [](int s) { return s >= kOthers ? uint64_t{7} : uint64_t{0}; };
+  auto keep = [](int a, int b) { return a < kOthers || b < kOthers; };
+  SpeedUp* crowdBounds = SpeedUp::Find("crowd-bounds");
+  ASSERT_NE(crowdBounds, nullptr);
+  std::vector<SlotPair> skipping, plain;
+  for (const bool on : {true, false}) {
+    crowdBounds->Set(on);
+    BroadPhase bp;
+    bp.Reset(moving, {});
+    bp.FindPairs(bounds, true, on ? skipping : plain, keep, crowd);
+  }
+  crowdBounds->Set(true);
+  PairSet expected;
+  for (const auto& p : BruteForce(bounds, kBlades + kOthers))
+    if (keep(p.first, p.second)) expected.insert(p);
+  EXPECT_EQ(Canonical(skipping), expected);
+  ASSERT_EQ(skipping.size(), plain.size());
+  for (size_t i = 0; i < skipping.size(); ++i)
+    EXPECT_TRUE(skipping[i].a == plain[i].a && skipping[i].b == plain[i].b);
+}
