@@ -100,7 +100,7 @@ void BroadPhase::Reset(const std::vector<int>& movingSlots, const std::vector<in
   if (!keepStillGrid) stillStale_ = true;
 }
 
-void BroadPhase::Loosen(int slot) {
+void BroadPhase::Loosen(int slot, bool moved) {
   const auto s = static_cast<size_t>(slot);
   if (s >= fresh_.size()) {
     fresh_.resize(s + 1, 0);
@@ -108,14 +108,16 @@ void BroadPhase::Loosen(int slot) {
     isStill_.resize(s + 1, 0);
   }
   fresh_[s] = 0;
+  if (moved) ++looseVersion_;
   if (isLoose_[s]) return;
+  ++looseVersion_;
   isLoose_[s] = 1;
   loose_.push_back(slot);
   looseCounted_ = false;
 }
 
 void BroadPhase::StillMoved(const std::vector<int>& slots) {
-  for (int s : slots) Loosen(s);
+  for (int s : slots) Loosen(s, true);
 }
 
 // The grid stays; members that left drop out of it, members new to it are
@@ -136,10 +138,11 @@ void BroadPhase::KeepStillGrid(const std::vector<Bounds>& boundsBySlot) {
       if (isStill_[s]) return false;
       isLoose_[s] = 0;
       looseCounted_ = false;
+      ++looseVersion_;
       return true;
     });
     for (int s : stillNow_)
-      if (!fresh_[s]) Loosen(s);
+      if (!fresh_[s]) Loosen(s, false);
     membersChanged_ = false;
   }
   // Each moving collider tests each loose one; a build is a few passes over
@@ -209,6 +212,9 @@ void BroadPhase::GroupLoose() {
 
 SpeedUp kLooseChunks{"loose-chunks",
                      "a moving collider skips each run of loose still colliders whose bounds all together it misses"};
+SpeedUp kKeptChunks{"kept-chunks",
+                    "the bounds round runs of loose still colliders are kept while none of them joins, leaves, moves "
+                    "or changes layers"};
 
 namespace {
 // Bounds round nothing yet: they meet nothing.
@@ -232,6 +238,9 @@ inline void Grow(Bounds& u, const Bounds& b) {
 void BroadPhase::BoundLooseChunks(const std::vector<Bounds>& boundsBySlot) {
   chunked_ = kLooseChunks.on() && looseOrder_->size() > kLooseChunk;
   if (!chunked_) return;
+  // Nothing loose joined, left, moved or changed layers: the chunks hold.
+  if (chunksVersion_ == looseVersion_ && kKeptChunks.on()) return;
+  chunksVersion_ = looseVersion_;
   const std::vector<int>& order = *looseOrder_;
   looseChunks_.resize((order.size() + kLooseChunk - 1) / kLooseChunk);
   for (size_t c = 0; c < looseChunks_.size(); ++c) {
@@ -274,6 +283,7 @@ void BroadPhase::Refresh(const std::vector<Bounds>& boundsBySlot, bool stillMove
     for (int s : loose_) isLoose_[s] = 0;
     loose_.clear();
     looseCounted_ = false;
+    ++looseVersion_;
     still_.clear();
     for (int s : stillNow_) {
       still_.push_back({boundsBySlot[s], s});

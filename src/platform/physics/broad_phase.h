@@ -96,7 +96,8 @@ class BroadPhase {
   std::vector<Crowd> crowds_;      // crowds_[0] is the crowd of everyone
   size_t crowdCount_ = 0;
   void KeepStillGrid(const std::vector<Bounds>& boundsBySlot);
-  void Loosen(int slot);
+  // moved: its bounds changed (else it only joined, or joined again).
+  void Loosen(int slot, bool moved);
   bool InGrid(int slot) const { return fresh_[static_cast<size_t>(slot)] != 0; }
 
   std::vector<GridItem> still_;  // as filed in stillGrid_
@@ -129,6 +130,10 @@ class BroadPhase {
   void BoundLooseChunks(const std::vector<Bounds>& boundsBySlot);
   bool chunked_ = false;
   std::vector<Bounds> looseChunks_;
+  // Grows whenever looseOrder_ or the bounds of a loose one may change;
+  // chunksVersion_ is the count looseChunks_ were made at.
+  uint64_t looseVersion_ = 0;
+  uint64_t chunksVersion_ = ~uint64_t{0};
   std::vector<uint64_t> stillOwn_;  // by slot, for the still members
   std::vector<std::pair<uint64_t, size_t>> looseLayers_;  // how many loose ones have each
   // By slot: the grid holds the slot's bounds as they are; it is loose; it
@@ -240,14 +245,20 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMo
   for (int s : stillNow_) {
     const uint64_t own = layers(s).own;
     stillLayers_ |= own;
-    if (byLayer_) stillOwn_[static_cast<size_t>(s)] = own;
+    if (byLayer_) {
+      if (stillOwn_[static_cast<size_t>(s)] != own) ++looseVersion_;  // a loose one may change its group
+      stillOwn_[static_cast<size_t>(s)] = own;
+    }
   }
   Refresh(boundsBySlot, stillMoved);
   if (byLayer_) {
     // The loose ones as Refresh left them, their layers as of now.
     for (int l : loose_) {
       const uint64_t own = layers(l).own;
-      if (stillOwn_[static_cast<size_t>(l)] != own) looseCounted_ = false;
+      if (stillOwn_[static_cast<size_t>(l)] != own) {
+        looseCounted_ = false;
+        ++looseVersion_;
+      }
       stillOwn_[static_cast<size_t>(l)] = own;
     }
     GroupLoose();

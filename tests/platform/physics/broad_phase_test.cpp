@@ -349,3 +349,56 @@ TEST(PhysicsBroadPhase, SmallCrowdsSkippedWholeMissNoPair) {
   for (size_t i = 0; i < skipping.size(); ++i)
     EXPECT_TRUE(skipping[i].a == plain[i].a && skipping[i].b == plain[i].b);
 }
+
+// The bounds round runs of loose ones are kept from step to step: a loose one
+// that moves under the blade, one that joins there, and one that changes its
+// layer so that the blade may see it must each be found the step they do.
+TEST(PhysicsBroadPhase, KeptLooseRunsFollowMovesJoinsAndLayers) {
+  std::vector<Bounds> bounds = {Bounds::FromCenterExtents({0, 5, 0}, {3, 0.02f, 0.02f})};  // the blade, above all
+  std::vector<int> still;
+  std::vector<int> layer(1, 0);
+  for (int i = 0; i < 60; ++i) {
+    bounds.push_back(Bounds::FromCenterExtents({(i % 30) * 0.15f - 2.2f, (i / 30) * 0.5f, 0}, Vector3(0.06f)));
+    still.push_back(i + 1);
+    layer.push_back(0);
+  }
+  bounds.push_back(Bounds::FromCenterExtents({0, 5, 0}, Vector3(0.06f)));  // joins later, under the blade
+  layer.push_back(0);
+  const int joiner = static_cast<int>(bounds.size()) - 1;
+  auto bits = [&](int s) { return LayerBits{uint64_t{1} << layer[s], layer[s] == 0 && s == 0 ? 0b10u : 0u}; };
+  auto keep = [&](int a, int b) { return !(bits(a).ignores & bits(b).own) && !(bits(b).ignores & bits(a).own); };
+  auto noCrowds = [](int) { return uint64_t{0}; };
+  auto expected = [&] {
+    PairSet out;
+    for (int b = 1; b < static_cast<int>(bounds.size()); ++b)
+      if (std::find(still.begin(), still.end(), b) != still.end() && bounds[0].Intersects(bounds[b]) && keep(0, b))
+        out.insert({0, b});
+    return out;
+  };
+  BroadPhase bp;
+  std::vector<SlotPair> out;
+  bp.Reset({0}, {}, true);
+  bp.FindPairs(bounds, false, out, keep, noCrowds, bits);
+  bp.Reset({0}, still, true);  // all of them loose
+  for (int step = 0; step < 6; ++step) {
+    SCOPED_TRACE(step);
+    if (step == 2) {  // a loose one moves under the blade
+      bounds[7] = Bounds::FromCenterExtents({0.5f, 5, 0}, Vector3(0.06f));
+      bp.StillMoved({7});
+    }
+    if (step == 3) {  // one joins there, one leaves
+      still.push_back(joiner);
+      still.erase(std::find(still.begin(), still.end(), 7));
+      bp.Reset({0}, still, true);
+      bp.StillMoved({joiner});
+    }
+    if (step == 4) {  // one the blade ignored so far lies under it, and turns visible
+      layer[20] = 1;
+      bounds[20] = Bounds::FromCenterExtents({-0.5f, 5, 0}, Vector3(0.06f));
+      bp.StillMoved({20});
+    }
+    if (step == 5) layer[20] = 0;
+    bp.FindPairs(bounds, false, out, keep, noCrowds, bits);
+    EXPECT_EQ(Canonical(out), expected());
+  }
+}
