@@ -28,6 +28,8 @@ SpeedUp kOverlapClasses{"overlap-classes",
                         "what the trigger test asks of each shape alone (square, finite) is asked once a step"};
 SpeedUp kSharedTurns{"shared-turns",
                      "a box placed by the same turn columns as the box placed before it takes that one's axes"};
+SpeedUp kBodyMotions{"body-motions",
+                     "bodies, not each of their colliders, are asked whether they turned kinematic or dynamic"};
 SpeedUp kPairOrder{"pair-order", "the broad phase hands its pairs over in key order, so no pass sorts them again"};
 // The same three axis columns, bit for bit: the same turn and scale.
 bool SameTurn(const Matrix4& a, const Matrix4& b) { return std::memcmp(&a[0], &b[0], 3 * sizeof a[0]) == 0; }
@@ -201,6 +203,7 @@ void PhysicsWorld::Register(Rigidbody* rb) {
   rb->slot_ = static_cast<int>(bodies_.size());
   bodies_.push_back(rb);
   bodyListHead_.push_back(-1);
+  bodyKinematic_.push_back(rb->isKinematic());
   ReattachColliders(rb);
   membershipDirty_ = true;
 }
@@ -218,6 +221,8 @@ void PhysicsWorld::Unregister(Rigidbody* rb) {
   bodies_.pop_back();
   bodyListHead_[index] = bodyListHead_.back();
   bodyListHead_.pop_back();
+  bodyKinematic_[index] = bodyKinematic_.back();
+  bodyKinematic_.pop_back();
   rb->slot_ = -1;
   // Every collider that moved with it, wherever it sits now.
   if (kBodyIndex.on()) {
@@ -315,11 +320,24 @@ bool PhysicsWorld::PlaceShapes() {
   bool stillMoved = false;
   movedStill_.clear();
   if (kMovedList.on()) {
-    // A slot told of a change is looked at in full anyway (and its body
-    // may be gone).
-    for (int i : movingSlots_) {
-      const Slot& s = slots_[i];
-      if (s.collider && s.body && !(s.queued && s.otherChange) && MotionOf(s.body) != s.motion) Touch(i);
+    if (kBodyMotions.on()) {
+      // A body's colliders were all placed with the motion it had when it
+      // was last asked here (or are told to look again): only a body that
+      // changed since has colliders to look at.
+      for (size_t b = 0; b < bodies_.size(); ++b) {
+        const bool kinematic = bodies_[b]->isKinematic();
+        if (kinematic == (bodyKinematic_[b] != 0)) continue;
+        bodyKinematic_[b] = kinematic;
+        for (int s = bodyListHead_[b]; s >= 0; s = bodyListNext_[s]) Touch(s);
+      }
+    } else {
+      // A slot told of a change is looked at in full anyway (and its body
+      // may be gone).
+      for (int i : movingSlots_) {
+        const Slot& s = slots_[i];
+        if (s.collider && s.body && !(s.queued && s.otherChange) && MotionOf(s.body) != s.motion) Touch(i);
+      }
+      for (size_t b = 0; b < bodies_.size(); ++b) bodyKinematic_[b] = bodies_[b]->isKinematic();
     }
     // Slots and transforms are all over memory: each is asked for a few
     // placings ahead.

@@ -170,6 +170,8 @@ class PhysicsWorld : public EngineModule, public TransformWatcher {
   std::vector<Rigidbody*> bodyBySlot_;
   std::vector<int> bodyListPrev_, bodyListNext_;  // by slot
   std::vector<int> bodyListHead_;                 // by body index
+  // By body index: whether it was kinematic when the placing last asked.
+  std::vector<uint8_t> bodyKinematic_;
   std::vector<int> leavingSlots_;
   void SetBody(Collider* c, Rigidbody* body);
   void UnlinkFromBody(int slot);

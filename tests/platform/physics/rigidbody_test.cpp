@@ -154,3 +154,18 @@ TEST(PhysicsBodyChains, ACollidersBodyIsTheNearestOneLeftAbove) {
   EXPECT_EQ(bodyOf(leaf), nullptr);
   Steps(engine, 1);
 }
+
+// A body's colliders are looked at again when it turns dynamic, also as
+// another body leaves and its place in the world's list goes to this one:
+// sunk in the floor, it is pushed out and touches it.
+TEST_F(PhysicsBodies, TurningDynamicInsideTheFloorPushesOut) {
+  GameObject* other = MakeSphere("Other", {3, 0.2f, 0}, 0.5f);
+  Rigidbody* otherBody = AddBody(other, true);
+  Steps(engine, 2);
+  EXPECT_FLOAT_EQ(other->transform()->position().y, 0.2f);
+  body->SetEnabled(false);  // the dynamic ball's body leaves; the other takes its place
+  otherBody->SetIsKinematic(false);
+  Steps(engine, 1);
+  EXPECT_GE(other->transform()->position().y, 0.5f - 1e-3f);
+  EXPECT_EQ(floorLog->Count("Collision:Other"), 1);
+}
