@@ -53,9 +53,9 @@ SlotPair UnpackedOf(uint64_t k) {
 bool BroadPhase::LooseByLayer() { return kLooseByLayer.on(); }
 
 // A step's pairs are a few hundred among thousands of slots, and one slot
-// may hold a long run of them (a rope piece under a row of coins): a sort of
-// their packed keys costs less than a count over every slot and a sort of
-// the long runs.
+// may hold a long run of them (the collector round a crowd of coins, the
+// knife over a row): a sort of their packed keys costs less than a count over
+// every slot and a sort of the long runs.
 void BroadPhase::SortByKey(size_t slotCount, std::vector<SlotPair>& pairs) {
   if (pairs.size() < 2) return;
   if (kPackedSort.on()) {
