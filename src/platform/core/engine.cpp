@@ -412,8 +412,9 @@ void Engine::EndOfFrame() {
 
 void Engine::ApplicationPause(bool paused) {
   for (auto& s : scenes_)
-    for (size_t i = 0; i < s->objects().size(); ++i) {
-      GameObject* go = s->objects()[i].get();
+    for (size_t i = 0; i < s->objects_.size(); ++i) {
+      GameObject* go = s->objects_[i].get();
+      if (!go) continue;  // a place gone
       for (size_t j = 0; j < go->components().size(); ++j) {
         Component* c = go->components()[j].get();
         if (c->IsAlive() && c->awoken()) c->OnApplicationPause(paused);
@@ -423,8 +424,9 @@ void Engine::ApplicationPause(bool paused) {
 
 void Engine::ApplicationQuit() {
   for (auto& s : scenes_)
-    for (size_t i = 0; i < s->objects().size(); ++i) {
-      GameObject* go = s->objects()[i].get();
+    for (size_t i = 0; i < s->objects_.size(); ++i) {
+      GameObject* go = s->objects_[i].get();
+      if (!go) continue;  // a place gone
       for (size_t j = 0; j < go->components().size(); ++j) {
         Component* c = go->components()[j].get();
         if (c->IsAlive() && c->awoken()) c->OnApplicationQuit();

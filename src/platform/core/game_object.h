@@ -129,6 +129,7 @@ class GameObject : public Object {
   KeptCopy* keeper_ = nullptr;  // the kept copy of a template this object belongs to
   size_t keptIndex_ = 0;        // its place in that copy, in creation order
   uint64_t listedAt_ = 0;       // when it joined its scene's list, which keeps that order
+  size_t listedSlot_ = 0;       // its place in that list (see Scene::MarkHoldsDead)
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -1,8 +1,10 @@
 #include "platform/core/scene.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "platform/core/engine.h"
 #include "platform/core/speed_up.h"
@@ -12,6 +14,9 @@ namespace Platform {
 namespace {
 SpeedUp kCountedDead{"dead-count", "the end-of-frame pass stops once it has met every object destroyed"};
 SpeedUp kFirstDead{"first-dead", "the end-of-frame pass starts at the first object destroyed, found by halves"};
+// The end-of-frame pass that closes up the list moves every living object
+// listed after the first one destroyed: mid-game, most of the list.
+SpeedUp kMarkedList{"dead-list", "the destroyed leave empty places, and the list closes up once they are half of it"};
 SpeedUp kKeptStays{"kept-stays", "a reused copy's objects take their count of stay handlers from the build"};
 // Waiting copies of one template beyond this are freed: a copy that some
 // handle outside it still holds cannot come back, and must not pile up.
@@ -61,7 +66,18 @@ struct KeptCopy {
 };
 
 Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
-Scene::~Scene() = default;
+Scene::~Scene() {
+  pools_.clear();  // the kept copies first, then the listed, from the first
+  for (ListedObject& go : objects_) delete go.get();  // a place gone holds null
+}
+
+// Every way into the list goes through here, at its end, so the list stays
+// in the order of listedAt_.
+void Scene::List(std::unique_ptr<GameObject> go) {
+  go->listedAt_ = nextListed_++;
+  go->listedSlot_ = objects_.size();
+  objects_.emplace_back(go.release());
+}
 
 size_t Scene::keptWaiting() const {
   size_t n = 0;
@@ -115,7 +131,8 @@ void Scene::KeepBuilt(const Template& t, size_t first) {
   if (!pool->usable) return;
   auto copy = std::make_unique<KeptCopy>();
   copy->pool = pool;
-  for (size_t i = first; i < objects_.size(); ++i) copy->objects.push_back(objects_[i].get());
+  for (size_t i = first; i < objects_.size(); ++i)
+    if (objects_[i].get()) copy->objects.push_back(objects_[i].get());
   GameObject* root = copy->objects.front();
   for (GameObject* go : copy->objects) {
     const Transform* up = go->transform();
@@ -287,19 +304,20 @@ void Scene::Forget(KeptCopy* copy) {
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
   std::vector<GameObject*> roots;
   for (auto& go : objects_)
-    if (go->IsAlive() && !go->transform()->parent()) roots.push_back(go.get());
+    if (go.get() && go->IsAlive() && !go->transform()->parent()) roots.push_back(go.get());
   return roots;
 }
 
 GameObject* Scene::FindByName(std::string_view objectName, bool includeInactive) const {
   for (auto& go : objects_)
-    if (go->IsAlive() && go->name() == objectName && (includeInactive || go->activeInHierarchy())) return go.get();
+    if (go.get() && go->IsAlive() && go->name() == objectName && (includeInactive || go->activeInHierarchy()))
+      return go.get();
   return nullptr;
 }
 
 GameObject* Scene::FindByTag(std::string_view tag) const {
   for (auto& go : objects_)
-    if (go->IsAlive() && go->activeInHierarchy() && go->tag() == tag) return go.get();
+    if (go.get() && go->IsAlive() && go->activeInHierarchy() && go->tag() == tag) return go.get();
   return nullptr;
 }
 
@@ -315,13 +333,19 @@ std::unique_ptr<GameObject> Scene::Take(GameObject* go) {
   if (go->keeper_) Forget(go->keeper_);
   auto it = std::find_if(objects_.begin(), objects_.end(), [go](auto& p) { return p.get() == go; });
   if (it == objects_.end()) return nullptr;
-  std::unique_ptr<GameObject> out = std::move(*it);
-  objects_.erase(it);
+  std::unique_ptr<GameObject> out(it->get());
+  if (kMarkedList.on()) {
+    *it = ListedObject(nullptr);  // the places of the rest stay as they are
+    ++gone_;
+  } else {
+    objects_.erase(it);
+  }
   return out;
 }
 
 bool Scene::TakeDead(std::vector<std::unique_ptr<GameObject>>& grave) {
   if (!holdsDead_) return false;
+  if (kMarkedList.on()) return TakeMarked(grave);
   bool kept = false;
   // One pass from the first dead object: the living close up in their order,
   // the dead go to the grave in theirs (no scratch buffer, unlike a stable
@@ -336,13 +360,9 @@ bool Scene::TakeDead(std::vector<std::unique_ptr<GameObject>>& grave) {
   auto it = out;
   for (size_t found = 0; it != objects_.end() && (found < dead_ || !kCountedDead.on()); ++it) {
     if ((*it)->IsAlive()) {
-      *out++ = std::move(*it);
+      *out++ = *it;
     } else {
-      if (Keep(*it)) {
-        kept = true;
-      } else {
-        grave.push_back(std::move(*it));
-      }
+      kept |= Bury(it->get(), grave);
       ++found;
     }
   }
@@ -354,17 +374,63 @@ bool Scene::TakeDead(std::vector<std::unique_ptr<GameObject>>& grave) {
   return kept;
 }
 
+// The marked leave in the list's order, word by word of their bits; their
+// places stay empty. The list closes up once the places gone are as many as
+// the living: a pass costs the destroyed, not the living after the first.
+bool Scene::TakeMarked(std::vector<std::unique_ptr<GameObject>>& grave) {
+  bool kept = false;
+  for (size_t w = firstMarkedWord_; w <= lastMarkedWord_ && w < markedSlots_.size(); ++w) {
+    for (uint64_t bits = std::exchange(markedSlots_[w], 0); bits; bits &= bits - 1) {
+      ListedObject& place = objects_[w * 64 + static_cast<size_t>(std::countr_zero(bits))];
+      GameObject* go = place.get();
+      if (!go || go->IsAlive()) continue;  // cannot be: a marked object stays in its place, dead
+      place = ListedObject(nullptr);
+      ++gone_;
+      kept |= Bury(go, grave);
+    }
+  }
+  while (!objects_.empty() && !objects_.back().get()) {
+    objects_.pop_back();
+    --gone_;
+  }
+  if (gone_ * 2 > objects_.size()) CloseUp();
+  dead_ = 0;
+  holdsDead_ = false;
+  firstDeadListed_ = ~uint64_t{0};
+  firstMarkedWord_ = ~size_t{0};
+  lastMarkedWord_ = 0;
+  return kept;
+}
+
+void Scene::CloseUp() {
+  size_t out = 0;
+  for (ListedObject& go : objects_) {
+    if (!go.get()) continue;
+    go->listedSlot_ = out;
+    objects_[out++] = go;
+  }
+  objects_.erase(objects_.begin() + static_cast<long>(out), objects_.end());
+  gone_ = 0;
+}
+
+// A dead object goes back to its kept copy, or to the grave.
+bool Scene::Bury(GameObject* go, std::vector<std::unique_ptr<GameObject>>& grave) {
+  std::unique_ptr<GameObject> owned(go);
+  if (Keep(owned)) return true;
+  grave.push_back(std::move(owned));
+  return false;
+}
+
 void Scene::MarkHoldsDead(const GameObject* go) {
   holdsDead_ = true;
   ++dead_;
   firstDeadListed_ = std::min(firstDeadListed_, go->listedAt_);
-}
-
-// Every way into the list goes through here, at its end, so the list stays
-// in the order of listedAt_.
-void Scene::List(std::unique_ptr<GameObject> go) {
-  go->listedAt_ = nextListed_++;
-  objects_.push_back(std::move(go));
+  if (!kMarkedList.on()) return;
+  const size_t word = go->listedSlot_ / 64;
+  if (word >= markedSlots_.size()) markedSlots_.resize(word + 1, 0);
+  markedSlots_[word] |= uint64_t{1} << (go->listedSlot_ % 64);
+  firstMarkedWord_ = std::min(firstMarkedWord_, word);
+  lastMarkedWord_ = std::max(lastMarkedWord_, word);
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> go) {

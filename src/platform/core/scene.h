@@ -38,6 +38,54 @@ struct Template {
 struct KeptCopy;
 struct CopyPool;
 
+// An entry of a scene's list of objects: the scene owns the object. A null
+// entry is the place of one gone since the list last closed up.
+class ListedObject {
+ public:
+  explicit ListedObject(GameObject* go) : go_(go) {}
+  GameObject* get() const { return go_; }
+  GameObject* operator->() const { return go_; }
+  GameObject& operator*() const { return *go_; }
+
+ private:
+  GameObject* go_;
+};
+
+// A scene's objects in creation order, as look-ups see them: the places of
+// those gone are passed by.
+class ListedObjects {
+ public:
+  class Iterator {
+   public:
+    Iterator(const ListedObject* at, const ListedObject* end) : at_(at), end_(end) { Skip(); }
+    const ListedObject& operator*() const { return *at_; }
+    const ListedObject* operator->() const { return at_; }
+    Iterator& operator++() {
+      ++at_;
+      Skip();
+      return *this;
+    }
+    bool operator==(const Iterator& o) const { return at_ == o.at_; }
+    bool operator!=(const Iterator& o) const { return at_ != o.at_; }
+
+   private:
+    void Skip() {
+      while (at_ != end_ && !at_->get()) ++at_;
+    }
+    const ListedObject* at_;
+    const ListedObject* end_;
+  };
+  ListedObjects(const std::vector<ListedObject>& slots, size_t gone) : slots_(slots), gone_(gone) {}
+  Iterator begin() const { return {slots_.data(), slots_.data() + slots_.size()}; }
+  Iterator end() const { return {slots_.data() + slots_.size(), slots_.data() + slots_.size()}; }
+  size_t size() const { return slots_.size() - gone_; }
+  bool empty() const { return size() == 0; }
+
+ private:
+  const std::vector<ListedObject>& slots_;
+  size_t gone_;
+};
+
 class Scene {
  public:
   Scene(std::string name, int buildIndex);
@@ -60,7 +108,7 @@ class Scene {
   // destroyed) and in play.
   size_t keptWaiting() const;
 
-  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  ListedObjects objects() const { return {objects_, gone_}; }
   // Grows whenever an object moves from one scene to another: look-ups that
   // keep what they found in scene order know the order may have changed.
   static uint64_t moves() { return moves_; }
@@ -71,7 +119,7 @@ class Scene {
   template <class T>
   T* FindFirst(bool includeInactive = false) const {
     for (auto& go : objects_) {
-      if (!go->IsAlive() || (!includeInactive && !go->activeInHierarchy())) continue;
+      if (!go.get() || !go->IsAlive() || (!includeInactive && !go->activeInHierarchy())) continue;
       if (T* c = go->GetComponent<T>()) return c;
     }
     return nullptr;
@@ -79,7 +127,7 @@ class Scene {
   template <class T>
   void FindAll(std::vector<T*>& out, bool includeInactive = false) const {
     for (auto& go : objects_) {
-      if (!go->IsAlive() || (!includeInactive && !go->activeInHierarchy())) continue;
+      if (!go.get() || !go->IsAlive() || (!includeInactive && !go->activeInHierarchy())) continue;
       go->GetComponents<T>(out);
     }
   }
@@ -101,6 +149,11 @@ class Scene {
   void List(std::unique_ptr<GameObject> go);
   // True when some of the dead went to their kept copies instead.
   bool TakeDead(std::vector<std::unique_ptr<GameObject>>& grave);
+  // The same from the places of those marked: their places stay empty
+  // (passed by in every look-up) until they are as many as the living.
+  bool TakeMarked(std::vector<std::unique_ptr<GameObject>>& grave);
+  void CloseUp();
+  bool Bury(GameObject* go, std::vector<std::unique_ptr<GameObject>>& grave);
   GameObject* Make(const Template& t, Transform* parent, const Vector3* position, const Quaternion* rotation);
   CopyPool* PoolFor(const std::string& name);
   void KeepBuilt(const Template& t, size_t first);
@@ -111,13 +164,19 @@ class Scene {
   inline static uint64_t moves_ = 0;
   std::string name_;
   int buildIndex_;
-  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<ListedObject> objects_;  // owned, freed in this order with the scene; null: a place gone
   bool holdsDead_ = false;
   size_t dead_ = 0;  // marked since the last pass: the pass stops once it met them all
   uint64_t nextListed_ = 0;
   // The earliest listedAt_ of the objects marked since the last pass: the
   // pass starts there, with no look at the living before it.
   uint64_t firstDeadListed_ = ~uint64_t{0};
+  // The places of those marked since the last pass, a bit each, and of
+  // those gone since the list last closed up.
+  std::vector<uint64_t> markedSlots_;
+  size_t firstMarkedWord_ = ~size_t{0};
+  size_t lastMarkedWord_ = 0;
+  size_t gone_ = 0;
   bool unloading_ = false;
   std::vector<std::unique_ptr<CopyPool>> pools_;
 };

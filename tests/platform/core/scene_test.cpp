@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/lifecycle_probe.h"
 #include "platform/core/scene.h"
+#include "platform/core/speed_up.h"
 
 namespace Platform {
 namespace {
@@ -152,6 +154,52 @@ TEST_F(KeptCopiesTest, AHandleReadsNullOnceDestroyedAndStaysSoWhenTheCopyComesBa
   DestroyImmediate(again);
   EXPECT_FALSE(fresh);
   EXPECT_FALSE(Handle<GameObject>());
+}
+
+// The destroyed leave the list however and in whatever order they went, and
+// their places may stay empty for a while: every look-up sees the living in
+// creation order all the same, kept copies coming back at its end.
+TEST(SceneListTest, TheLivingKeepTheirOrderAsObjectsComeAndGo) {
+  std::vector<std::string> seen[2];
+  for (const bool marked : {true, false}) {
+    SpeedUp::Find("dead-list")->Set(marked);
+    std::vector<std::string>& out = seen[marked ? 0 : 1];
+    Engine engine;
+    Scene& scene = *engine.activeScene();
+    int made = 0;
+    const Template kept{"kept",
+                        [&made](GameObject& root) {
+                          root.SetName("kept" + std::to_string(made++));
+                          CreateGameObject("part", root.transform());
+                          CreateGameObject("part", root.transform());
+                        },
+                        [](GameObject&) {}};
+    std::mt19937 pick(7);
+    for (int frame = 0; frame < 60; ++frame) {
+      for (int i = 0; i < 6; ++i) scene.CreateGameObject("o" + std::to_string(made++));
+      if (frame % 3 == 0) scene.Instantiate(kept)->SetName("again" + std::to_string(made++));
+      std::vector<GameObject*> living;
+      for (auto& go : scene.objects())
+        if (go->IsAlive() && !go->transform()->parent()) living.push_back(go.get());
+      // In no order, some at once and some at the end of the frame.
+      std::shuffle(living.begin(), living.end(), pick);
+      for (size_t i = 0; i < living.size() / 3; ++i) {
+        if (i % 2) {
+          DestroyImmediate(living[i]);
+        } else {
+          Destroy(living[i]);
+        }
+      }
+      engine.Tick(0.02f);
+      std::string names = std::to_string(scene.objects().size()) + ":";
+      for (auto& go : scene.objects()) names += " " + go->name();
+      out.push_back(names);
+      GameObject* found = scene.FindByName("part");
+      out.push_back(found ? found->transform()->parent()->gameObject()->name() : "none");
+    }
+  }
+  SpeedUp::SetAll(true);
+  EXPECT_EQ(seen[0], seen[1]);
 }
 
 }  // namespace
