@@ -20,6 +20,10 @@ SpeedUp kSortScratch{"sort-scratch", "start batches and new behaviours are sorte
 // fixed by its order and sequence, so the passes call the very same
 // components in the very same order.
 SpeedUp kStartedLists{"started-lists", "behaviours join the frame lists when they start, not before"};
+// A kept copy comes back with its hierarchy as built: a link inside it to a
+// parent destroyed with it may stay, and the copy's next life finds it in
+// place instead of taking every object off its parent and putting it back.
+SpeedUp kKeptLinks{"kept-links", "a kept copy's objects stay under their parents while dead, when those die with them"};
 constexpr uint8_t kListedHooks = Component::kUpdate | Component::kLateUpdate | Component::kFixedUpdate;
 
 bool ByOrder(const Component* a, const Component* b) {
@@ -165,7 +169,7 @@ void Engine::DestroyNow(Component* c) {
   if (auto owned = go->Detach(c)) graveComponents_.push_back(std::move(owned));
 }
 
-void Engine::DestroyNow(GameObject* go) {
+void Engine::DestroyNow(GameObject* go, const GameObject* dyingParent) {
   if (!IsAlive(go)) return;
   DestroyChildren(go);
   const bool wasActive = go->activeInHierarchy();
@@ -188,7 +192,12 @@ void Engine::DestroyNow(GameObject* go) {
     c->MarkDead();
   }
   go->MarkDead();
-  go->transform()->DetachFromParent();
+  // The parent's own hooks run after this, and see no dead child only when
+  // the link goes; a kept copy's link inside it stays (dead to every look-up
+  // that walks children: those pass by the dead).
+  const bool keepLink = kKeptLinks.on() && dyingParent && go->keeper_ && go->keeper_ == dyingParent->keeper_ &&
+                        go->transform()->parent() == dyingParent->transform();
+  if (!keepLink) go->transform()->DetachFromParent();
   go->scene()->MarkHoldsDead(go);
 }
 
@@ -200,13 +209,13 @@ void Engine::DestroyChildren(GameObject* go) {
   if (children.empty()) return;
   if (!kScratchLists.on()) {
     const std::vector<Transform*> kids = children;
-    for (Transform* k : kids) DestroyNow(k->gameObject());
+    for (Transform* k : kids) DestroyNow(k->gameObject(), go);
     return;
   }
   const size_t base = childScratch_.size();
   childScratch_.insert(childScratch_.end(), children.begin(), children.end());
   const size_t end = childScratch_.size();
-  for (size_t i = base; i < end; ++i) DestroyNow(childScratch_[i]->gameObject());
+  for (size_t i = base; i < end; ++i) DestroyNow(childScratch_[i]->gameObject(), go);
   childScratch_.resize(base);
 }
 

@@ -160,7 +160,8 @@ class Engine {
   template <class F>
   static void ForEachBehaviour(const std::vector<Component*>& list, F&& f);
   void EndOfFrame();
-  void DestroyNow(GameObject* go);
+  // dyingParent: the object whose destruction destroys this one, if any.
+  void DestroyNow(GameObject* go, const GameObject* dyingParent = nullptr);
   void DestroyNow(Component* c);
   void DestroyChildren(GameObject* go);
 

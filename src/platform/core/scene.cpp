@@ -17,6 +17,9 @@ SpeedUp kFirstDead{"first-dead", "the end-of-frame pass starts at the first obje
 // The end-of-frame pass that closes up the list moves every living object
 // listed after the first one destroyed: mid-game, most of the list.
 SpeedUp kMarkedList{"dead-list", "the destroyed leave empty places, and the list closes up once they are half of it"};
+// The other half of kept-links (engine.cpp): a copy whose links stayed is
+// put back by moving its root alone.
+SpeedUp kKeptLinksIn{"kept-links-reuse", "a kept copy whose hierarchy is as built moves only its root when taken again"};
 SpeedUp kKeptStays{"kept-stays", "a reused copy's objects take their count of stay handlers from the build"};
 // Waiting copies of one template beyond this are freed: a copy that some
 // handle outside it still holds cannot come back, and must not pile up.
@@ -54,6 +57,7 @@ struct CopyPool {
   std::vector<long> handles;             // per engine object of a copy, creation order: its built handle count
   std::vector<std::unique_ptr<KeptCopy>> copies;
   std::vector<KeptCopy*> waiting;        // oldest first
+  std::vector<size_t> childrenSeen;      // per object, for InPlace
 };
 
 struct KeptCopy {
@@ -245,13 +249,19 @@ GameObject* Scene::Reuse(const Template& t, Transform* parent) {
     go->destroyQueued_ = false;
     go->scene_ = this;
   }
-  for (size_t i = 0; i < n; ++i) {
-    const BuiltObject& b = pool->objects[i];
-    Transform* tr = copy->objects[i]->transform();
-    tr->SetParent(b.parent < 0 ? parent : copy->objects[static_cast<size_t>(b.parent)]->transform(), false);
-    tr->SetLocalPosition(b.localPosition);
-    if (!SameBits(tr->localRotation(), b.localRotation)) tr->SetLocalRotation(b.localRotation);
-    tr->SetLocalScale(b.localScale);
+  if (kKeptLinksIn.on() && InPlace(*copy)) {
+    // Only the root moves: each object below keeps its place in the tree.
+    copy->objects.front()->transform()->SetParent(parent, false);
+    for (size_t i = 0; i < n; ++i) Restore(*copy->objects[i]->transform(), pool->objects[i]);
+  } else {
+    // All active now: a move from one parent to another runs no hook.
+    for (size_t i = n; i-- > 1;) copy->objects[i]->transform()->SetParent(nullptr, false);
+    for (size_t i = 0; i < n; ++i) {
+      const BuiltObject& b = pool->objects[i];
+      Transform* tr = copy->objects[i]->transform();
+      tr->SetParent(b.parent < 0 ? parent : copy->objects[static_cast<size_t>(b.parent)]->transform(), false);
+      Restore(*tr, b);
+    }
   }
   size_t k = 0;
   for (size_t i = 0; i < n; ++i) {
@@ -273,6 +283,33 @@ GameObject* Scene::Reuse(const Template& t, Transform* parent) {
   t.reset(*root);
   for (GameObject* go : copy->objects) engine.AddDeferredObject(go);
   return root;
+}
+
+// The tree below the copy's root is the built one, with every object's
+// children in creation order, and nothing else under them: as the objects
+// left it when they died together with their links (see Engine::DestroyNow).
+bool Scene::InPlace(const KeptCopy& copy) {
+  CopyPool& pool = *copy.pool;
+  const size_t n = copy.objects.size();
+  if (copy.objects.front()->transform()->parent()) return false;
+  pool.childrenSeen.assign(n, 0);
+  for (size_t i = 1; i < n; ++i) {
+    const size_t up = static_cast<size_t>(pool.objects[i].parent);
+    const Transform* tr = copy.objects[i]->transform();
+    const Transform* above = copy.objects[up]->transform();
+    size_t& seen = pool.childrenSeen[up];
+    if (tr->parent() != above || seen >= above->childCount() || above->GetChild(seen) != tr) return false;
+    ++seen;
+  }
+  for (size_t i = 0; i < n; ++i)
+    if (copy.objects[i]->transform()->childCount() != pool.childrenSeen[i]) return false;
+  return true;
+}
+
+void Scene::Restore(Transform& tr, const BuiltObject& b) {
+  tr.SetLocalPosition(b.localPosition);
+  if (!SameBits(tr.localRotation(), b.localRotation)) tr.SetLocalRotation(b.localRotation);
+  tr.SetLocalScale(b.localScale);
 }
 
 // At the end of the frame, a dead object of a kept copy goes back to it;

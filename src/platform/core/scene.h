@@ -37,6 +37,7 @@ struct Template {
 // A destroyed copy of a template waiting to be taken again (scene.cpp).
 struct KeptCopy;
 struct CopyPool;
+struct BuiltObject;
 
 // An entry of a scene's list of objects: the scene owns the object. A null
 // entry is the place of one gone since the list last closed up.
@@ -158,6 +159,8 @@ class Scene {
   CopyPool* PoolFor(const std::string& name);
   void KeepBuilt(const Template& t, size_t first);
   GameObject* Reuse(const Template& t, Transform* parent);
+  static bool InPlace(const KeptCopy& copy);
+  static void Restore(Transform& tr, const BuiltObject& b);
   bool Keep(std::unique_ptr<GameObject>& go);
   void Forget(KeptCopy* copy);
 

@@ -156,6 +156,42 @@ TEST_F(KeptCopiesTest, AHandleReadsNullOnceDestroyedAndStaysSoWhenTheCopyComesBa
   EXPECT_FALSE(Handle<GameObject>());
 }
 
+// A copy whose objects were moved about in play, or that held objects of
+// its own and of another copy when it went, comes back as built: only the
+// built objects, under their built parents, in creation order.
+TEST_F(KeptCopiesTest, ACopyRearrangedInPlayComesBackAsBuilt) {
+  const Template other{"other", [](GameObject&) {}, [](GameObject&) {}};
+  const auto shape = [this](GameObject* root) {
+    std::string out;
+    for (Transform* c : root->transform()->children())
+      out += c->gameObject()->name() + "(" + std::to_string(c->childCount()) + ") ";
+    return out;
+  };
+  for (const bool links : {true, false}) {
+    SCOPED_TRACE(links ? "links kept" : "links taken apart");
+    SpeedUp::Find("kept-links")->Set(links);
+    const Template t = Kept();
+    GameObject* first = scene().Instantiate(t);
+    const std::string built = shape(first);
+    Child(first, 1)->transform()->SetAsFirstSibling();
+    Retire(first);
+    GameObject* again = scene().Instantiate(t);
+    ASSERT_EQ(again, first);
+    EXPECT_EQ(shape(again), built);
+    Child(again, 1)->transform()->SetParent(Child(again, 0)->transform(), false);
+    CreateGameObject("extra", Child(again, 0)->transform());
+    scene().Instantiate(other, Child(again, 0)->transform());
+    Retire(again);
+    GameObject* third = scene().Instantiate(t);
+    ASSERT_EQ(third, first);
+    EXPECT_EQ(shape(third), built);
+    EXPECT_NE(scene().Instantiate(other), nullptr);
+    DestroyImmediate(third);
+    engine.Tick(0.02f);
+  }
+  SpeedUp::SetAll(true);
+}
+
 // The destroyed leave the list however and in whatever order they went, and
 // their places may stay empty for a while: every look-up sees the living in
 // creation order all the same, kept copies coming back at its end.
