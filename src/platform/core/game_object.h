@@ -32,9 +32,15 @@ class GameObject : public Object {
   ~GameObject() override;
 
   const std::string& name() const { return name_; }
-  void SetName(std::string n) { name_ = std::move(n); }
+  void SetName(std::string n) {
+    name_ = std::move(n);
+    renamed_ = true;
+  }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string t) { tag_ = std::move(t); }
+  void SetTag(std::string t) {
+    tag_ = std::move(t);
+    renamed_ = true;
+  }
   bool CompareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
   void SetLayer(int l) {
@@ -125,6 +131,7 @@ class GameObject : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool destroyQueued_ = false;
+  bool renamed_ = false;  // named or tagged since a kept copy last put back its built name and tag
   int stayHandlers_ = 0;
   KeptCopy* keeper_ = nullptr;  // the kept copy of a template this object belongs to
   size_t keptIndex_ = 0;        // its place in that copy, in creation order

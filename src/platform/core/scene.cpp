@@ -20,6 +20,7 @@ SpeedUp kMarkedList{"dead-list", "the destroyed leave empty places, and the list
 // The other half of kept-links (engine.cpp): a copy whose links stayed is
 // put back by moving its root alone.
 SpeedUp kKeptLinksIn{"kept-links-reuse", "a kept copy whose hierarchy is as built moves only its root when taken again"};
+SpeedUp kNamesOnce{"names-once", "a reused copy's objects compare their names and tags with the built ones only if they were set"};
 SpeedUp kKeptStays{"kept-stays", "a reused copy's objects take their count of stay handlers from the build"};
 // Waiting copies of one template beyond this are freed: a copy that some
 // handle outside it still holds cannot come back, and must not pile up.
@@ -73,14 +74,6 @@ Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIn
 Scene::~Scene() {
   pools_.clear();  // the kept copies first, then the listed, from the first
   for (ListedObject& go : objects_) delete go.get();  // a place gone holds null
-}
-
-// Every way into the list goes through here, at its end, so the list stays
-// in the order of listedAt_.
-void Scene::List(std::unique_ptr<GameObject> go) {
-  go->listedAt_ = nextListed_++;
-  go->listedSlot_ = objects_.size();
-  objects_.emplace_back(go.release());
 }
 
 size_t Scene::keptWaiting() const {
@@ -193,7 +186,10 @@ void Scene::KeepBuilt(const Template& t, size_t first) {
     }
   }
   copy->owned.resize(copy->objects.size());
-  for (GameObject* go : copy->objects) go->keeper_ = copy.get();
+  for (GameObject* go : copy->objects) {
+    go->keeper_ = copy.get();
+    go->renamed_ = true;  // it may be named otherwise than the pool's first copy
+  }
   pool->copies.push_back(std::move(copy));
 }
 
@@ -242,8 +238,11 @@ GameObject* Scene::Reuse(const Template& t, Transform* parent) {
       go->stayHandlers_ = 0;
       for (auto& c : go->components_) go->stayHandlers_ += (c->frameHooks() & Component::kTriggerStay) != 0;
     }
-    if (go->name_ != b.name) go->name_ = b.name;
-    if (go->tag_ != b.tag) go->tag_ = b.tag;
+    if (go->renamed_ || !kNamesOnce.on()) {
+      if (go->name_ != b.name) go->name_ = b.name;
+      if (go->tag_ != b.tag) go->tag_ = b.tag;
+      go->renamed_ = false;
+    }
     go->layer_ = b.layer;
     go->SetActiveFlag(true);  // all active while they are put together: no hook runs
     go->destroyQueued_ = false;
@@ -405,6 +404,7 @@ bool Scene::TakeDead(std::vector<std::unique_ptr<GameObject>>& grave) {
   }
   out = std::move(it, objects_.end(), out);
   objects_.erase(out, objects_.end());
+  std::fill(markedSlots_.begin(), markedSlots_.end(), 0);  // marks of the other pass
   dead_ = 0;
   holdsDead_ = false;
   firstDeadListed_ = ~uint64_t{0};
@@ -416,7 +416,7 @@ bool Scene::TakeDead(std::vector<std::unique_ptr<GameObject>>& grave) {
 // the living: a pass costs the destroyed, not the living after the first.
 bool Scene::TakeMarked(std::vector<std::unique_ptr<GameObject>>& grave) {
   bool kept = false;
-  for (size_t w = firstMarkedWord_; w <= lastMarkedWord_ && w < markedSlots_.size(); ++w) {
+  for (size_t w = 0; w < markedSlots_.size(); ++w) {
     for (uint64_t bits = std::exchange(markedSlots_[w], 0); bits; bits &= bits - 1) {
       ListedObject& place = objects_[w * 64 + static_cast<size_t>(std::countr_zero(bits))];
       GameObject* go = place.get();
@@ -434,8 +434,6 @@ bool Scene::TakeMarked(std::vector<std::unique_ptr<GameObject>>& grave) {
   dead_ = 0;
   holdsDead_ = false;
   firstDeadListed_ = ~uint64_t{0};
-  firstMarkedWord_ = ~size_t{0};
-  lastMarkedWord_ = 0;
   return kept;
 }
 
@@ -456,18 +454,6 @@ bool Scene::Bury(GameObject* go, std::vector<std::unique_ptr<GameObject>>& grave
   if (Keep(owned)) return true;
   grave.push_back(std::move(owned));
   return false;
-}
-
-void Scene::MarkHoldsDead(const GameObject* go) {
-  holdsDead_ = true;
-  ++dead_;
-  firstDeadListed_ = std::min(firstDeadListed_, go->listedAt_);
-  if (!kMarkedList.on()) return;
-  const size_t word = go->listedSlot_ / 64;
-  if (word >= markedSlots_.size()) markedSlots_.resize(word + 1, 0);
-  markedSlots_[word] |= uint64_t{1} << (go->listedSlot_ % 64);
-  firstMarkedWord_ = std::min(firstMarkedWord_, word);
-  lastMarkedWord_ = std::max(lastMarkedWord_, word);
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> go) {

@@ -146,8 +146,20 @@ class Scene {
   void Adopt(std::unique_ptr<GameObject> go);
   // Destroyed objects stay in the list (skipped by every look-up) until the
   // end of the frame moves them all out in one pass.
-  void MarkHoldsDead(const GameObject* go);
-  void List(std::unique_ptr<GameObject> go);
+  void MarkHoldsDead(const GameObject* go) {
+    holdsDead_ = true;
+    ++dead_;
+    if (go->listedAt_ < firstDeadListed_) firstDeadListed_ = go->listedAt_;
+    markedSlots_[go->listedSlot_ / 64] |= uint64_t{1} << (go->listedSlot_ % 64);
+  }
+  // Every way into the list goes through here, at its end, so the list stays
+  // in the order of listedAt_.
+  void List(std::unique_ptr<GameObject>&& go) {
+    go->listedAt_ = nextListed_++;
+    go->listedSlot_ = objects_.size();
+    if (go->listedSlot_ / 64 == markedSlots_.size()) markedSlots_.push_back(0);
+    objects_.emplace_back(go.release());
+  }
   // True when some of the dead went to their kept copies instead.
   bool TakeDead(std::vector<std::unique_ptr<GameObject>>& grave);
   // The same from the places of those marked: their places stay empty
@@ -174,11 +186,10 @@ class Scene {
   // The earliest listedAt_ of the objects marked since the last pass: the
   // pass starts there, with no look at the living before it.
   uint64_t firstDeadListed_ = ~uint64_t{0};
-  // The places of those marked since the last pass, a bit each, and of
-  // those gone since the list last closed up.
+  // The places of those marked since the last pass, a bit each (a word for
+  // every 64 places the list ever had), and the count of places gone since
+  // the list last closed up.
   std::vector<uint64_t> markedSlots_;
-  size_t firstMarkedWord_ = ~size_t{0};
-  size_t lastMarkedWord_ = 0;
   size_t gone_ = 0;
   bool unloading_ = false;
   std::vector<std::unique_ptr<CopyPool>> pools_;
