@@ -24,6 +24,9 @@ SpeedUp kStartedLists{"started-lists", "behaviours join the frame lists when the
 // parent destroyed with it may stay, and the copy's next life finds it in
 // place instead of taking every object off its parent and putting it back.
 SpeedUp kKeptLinks{"kept-links", "a kept copy's objects stay under their parents while dead, when those die with them"};
+// A kept copy taken again wakes its components in an order known from its
+// build: execution order, then creation, which is what sorting gives.
+SpeedUp kSortedWakes{"sorted-wakes", "a kept copy taken again wakes its components in the order kept from its build"};
 constexpr uint8_t kListedHooks = Component::kUpdate | Component::kLateUpdate | Component::kFixedUpdate;
 
 bool ByOrder(const Component* a, const Component* b) {
@@ -228,8 +231,29 @@ void Engine::QueueStart(Component* c) {
   pendingStart_.push_back(c);
 }
 
+void Engine::AddDeferredCopy(const std::vector<GameObject*>& objects, const std::vector<Component*>& wakeOrder) {
+  if (kSortedWakes.on() && kScratchLists.on() && deferDepth_ == 1 && deferred_.empty() && !sortedWake_) {
+    sortedObjects_ = &objects;
+    sortedWake_ = &wakeOrder;
+    return;
+  }
+  deferred_.insert(deferred_.end(), objects.begin(), objects.end());
+}
+
 void Engine::FlushDeferred() {
-  if (deferDepth_ > 0 || deferred_.empty()) return;
+  if (deferDepth_ > 0) return;
+  if (sortedWake_) {
+    const std::vector<Component*>& order = *sortedWake_;
+    const std::vector<GameObject*>& objects = *sortedObjects_;
+    sortedWake_ = nullptr;
+    sortedObjects_ = nullptr;
+    if (deferred_.empty()) {
+      WakeInOrder(order);
+      return;
+    }
+    deferred_.insert(deferred_.end(), objects.begin(), objects.end());  // sorted with the rest
+  }
+  if (deferred_.empty()) return;
   if (!kScratchLists.on()) {
     std::vector<GameObject*> objects;
     objects.swap(deferred_);
@@ -258,6 +282,18 @@ void Engine::FlushDeferred() {
   const auto first = wakeScratch_.begin() + static_cast<long>(base);
   std::sort(first, wakeScratch_.end(), ByOrder);
   wakeScratch_.erase(std::unique(first, wakeScratch_.end()), wakeScratch_.end());
+  WakeGathered(base);
+}
+
+// The same steps from components already in order, none twice.
+void Engine::WakeInOrder(const std::vector<Component*>& order) {
+  const size_t base = wakeScratch_.size();
+  for (Component* c : order)
+    if (c->IsAlive() && !c->awoken_) wakeScratch_.push_back(c);
+  WakeGathered(base);
+}
+
+void Engine::WakeGathered(size_t base) {
   const size_t end = wakeScratch_.size();
   for (size_t i = base; i < end; ++i) {
     Component* c = wakeScratch_[i];

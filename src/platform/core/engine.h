@@ -142,6 +142,9 @@ class Engine {
   void PushDefer() { ++deferDepth_; }
   void PopDefer() { --deferDepth_; }
   void AddDeferredObject(GameObject* go) { deferred_.push_back(go); }
+  // A kept copy's objects, with their components in the order a flush wakes
+  // them (execution order, then creation): both must outlive the flush.
+  void AddDeferredCopy(const std::vector<GameObject*>& objects, const std::vector<Component*>& wakeOrder);
   void FlushDeferred();
 
  private:
@@ -152,6 +155,9 @@ class Engine {
     static const size_t slot = NextModuleSlot();
     return slot;
   }
+  // Wakes the components gathered on the scratch stack from `base` on.
+  void WakeGathered(size_t base);
+  void WakeInOrder(const std::vector<Component*>& order);
   void MergeNewBehaviours();
   // Sorts the batch and merges it into the frame list of each hook it has.
   void MergeIntoLists(std::vector<Component*>& batch);
@@ -192,6 +198,10 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> graveObjects_;
   std::vector<std::unique_ptr<Scene>> graveScenes_;  // unloaded this frame
   std::vector<GameObject*> deferred_;
+  // A copy deferred alone by the creation running now: the flush wakes its
+  // components in this order, unsorted, if nothing else was deferred.
+  const std::vector<GameObject*>* sortedObjects_ = nullptr;
+  const std::vector<Component*>* sortedWake_ = nullptr;
   std::vector<Component*> wakeScratch_;
   std::vector<Transform*> childScratch_;
   int deferDepth_ = 0;

@@ -66,6 +66,7 @@ struct KeptCopy {
   std::vector<GameObject*> objects;              // creation order, [0] the root
   std::vector<Object*> created;                  // objects and components, creation order
   std::vector<Component*> components;            // the components alone, creation order
+  std::vector<Component*> wakeOrder;             // the same by execution order, then creation
   std::vector<std::unique_ptr<GameObject>> owned;  // the objects back from the scene
   size_t returned = 0;
 };
@@ -185,6 +186,9 @@ void Scene::KeepBuilt(const Template& t, size_t first) {
       if (a.parent != b.parent || a.components != b.components || a.stayHandlers != b.stayHandlers) return;
     }
   }
+  copy->wakeOrder = copy->components;
+  std::stable_sort(copy->wakeOrder.begin(), copy->wakeOrder.end(),
+                   [](const Component* a, const Component* b) { return a->executionOrder() < b->executionOrder(); });
   copy->owned.resize(copy->objects.size());
   for (GameObject* go : copy->objects) {
     go->keeper_ = copy.get();
@@ -280,7 +284,7 @@ GameObject* Scene::Reuse(const Template& t, Transform* parent) {
   }
   GameObject* root = copy->objects.front();
   t.reset(*root);
-  for (GameObject* go : copy->objects) engine.AddDeferredObject(go);
+  engine.AddDeferredCopy(copy->objects, copy->wakeOrder);
   return root;
 }
 

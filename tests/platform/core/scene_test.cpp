@@ -156,6 +156,39 @@ TEST_F(KeptCopiesTest, AHandleReadsNullOnceDestroyedAndStaysSoWhenTheCopyComesBa
   EXPECT_FALSE(Handle<GameObject>());
 }
 
+struct FirstProbe : Probe {
+  using Probe::Probe;
+};
+struct LastProbe : Probe {
+  using Probe::Probe;
+};
+
+// A copy taken again wakes its components by execution order, then in
+// creation order, across its objects, as its first build did.
+TEST_F(KeptCopiesTest, AReusedCopyWakesInExecutionOrder) {
+  ExecutionOrder::Set<FirstProbe>(-50);
+  ExecutionOrder::Set<LastProbe>(50);
+  const Template t{"ordered",
+                   [this](GameObject& root) {
+                     root.AddComponent<LastProbe>(&log, "root last");
+                     root.AddComponent<Probe>(&log, "root");
+                     GameObject* child = CreateGameObject("child", root.transform());
+                     child->AddComponent<Probe>(&log, "child");
+                     child->AddComponent<FirstProbe>(&log, "child first");
+                     child->AddComponent<LastProbe>(&log, "child last");
+                   },
+                   [](GameObject&) {}};
+  GameObject* first = scene().Instantiate(t);
+  const Log fresh = log;
+  EXPECT_EQ(fresh.front(), "child first.Awake");
+  Retire(first);
+  log.clear();
+  ASSERT_EQ(scene().Instantiate(t), first);
+  EXPECT_EQ(log, fresh);
+  ExecutionOrder::Set<FirstProbe>(0);
+  ExecutionOrder::Set<LastProbe>(0);
+}
+
 // A copy whose objects were moved about in play, or that held objects of
 // its own and of another copy when it went, comes back as built: only the
 // built objects, under their built parents, in creation order.
