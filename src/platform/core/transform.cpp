@@ -166,8 +166,7 @@ void Transform::SetLocalScale(const Vector3& s) {
   MarkChanged();
 }
 
-const Matrix4& Transform::localToWorldMatrix() const {
-  if (!dirty_ && verifiedAt_ == skips_) return world_;
+const Matrix4& Transform::UpdateWorld() const {
   Verify();
   if (dirty_) {
     if (!localValid_ || !kKeptLocalMatrices.on()) {
@@ -194,8 +193,6 @@ const Matrix4& Transform::worldToLocalMatrix() const {
   }
   return worldInverse_;
 }
-
-Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
 
 void Transform::SetPosition(const Vector3& p) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);

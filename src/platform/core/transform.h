@@ -43,14 +43,20 @@ class Transform {
   void SetLocalScale(const Vector3& s);
 
   // World values.
-  Vector3 position() const;
+  Vector3 position() const { return Vector3(localToWorldMatrix()[3]); }
   void SetPosition(const Vector3& p);
   Quaternion rotation() const;
   void SetRotation(const Quaternion& q);
   Vector3 eulerAngles() const { return QuaternionToEuler(rotation()); }
   void SetEulerAngles(const Vector3& degrees) { SetRotation(EulerToQuaternion(degrees)); }
   Vector3 lossyScale() const;
-  const Matrix4& localToWorldMatrix() const;
+  // The clean case is inline: most reads find the cached matrix, and the
+  // physics placing and the coins' late updates read it thousands of times a
+  // frame.
+  const Matrix4& localToWorldMatrix() const {
+    if (!dirty_ && verifiedAt_ == skips_) return world_;
+    return UpdateWorld();
+  }
   // Cached like the world matrix: world-space setters and tweens ask for it
   // every frame.
   const Matrix4& worldToLocalMatrix() const;
@@ -103,6 +109,8 @@ class Transform {
  private:
   friend class Engine;
   friend class GameObject;
+  // localToWorldMatrix when something above was skipped or this is dirty.
+  const Matrix4& UpdateWorld() const;
   void MarkDirty() const;
   // After a change of local values or parent: marks the subtree unless it is
   // dirty already.
