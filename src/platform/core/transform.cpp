@@ -41,6 +41,7 @@ SpeedUp kMarkOnce{"mark-once", "a change to a transform not read since it was ma
 SpeedUp kQuietHidden{"quiet-hidden", "a mark passes by hidden children it left dirty last time, without reading them"};
 SpeedUp kDirtyChildren{"dirty-children",
                        "a mark stops at a transform whose children are all still dirty from the mark before"};
+SpeedUp kShownBits{"shown-bits", "a quiet mark visits the shown children by their bits, not every child"};
 
 template <class T>
 bool SameBits(const T& a, const T& b) {
@@ -70,6 +71,17 @@ void Transform::MarkChildren() const {
   const bool skipInactive = kInactiveMarks.on();
   const size_t n = children_.size();
   if (quietHidden_) {
+    if (kShownBits.on()) {
+      // A coin's looks are mostly hidden: only the shown ones' bits are
+      // visited, lowest first, the order of the walk below.
+      uint64_t shown = ~hiddenMask_ & (n < 64 ? (uint64_t{1} << n) - 1 : ~uint64_t{0});
+      Transform* const* child = children_.data();
+      while (shown) {
+        child[std::countr_zero(shown)]->MarkDirty();
+        shown &= shown - 1;
+      }
+      return;
+    }
     for (size_t i = 0; i < n; ++i)
       if (!(hiddenMask_ >> i & 1)) children_[i]->MarkDirty();
     return;
