@@ -41,6 +41,7 @@ SpeedUp kMarkOnce{"mark-once", "a change to a transform not read since it was ma
 SpeedUp kQuietHidden{"quiet-hidden", "a mark passes by hidden children it left dirty last time, without reading them"};
 SpeedUp kDirtyChildren{"dirty-children",
                        "a mark stops at a transform whose children are all still dirty from the mark before"};
+SpeedUp kLazyRotations{"lazy-rotations", "a rebuilt world matrix leaves its rotation to the first ask"};
 SpeedUp kShownBits{"shown-bits", "a quiet mark visits the shown children by their bits, not every child"};
 
 template <class T>
@@ -189,12 +190,28 @@ const Matrix4& Transform::UpdateWorld() const {
     world_ = parent_ ? parent_->localToWorldMatrix() * local_ : local_;
     if (parent_) parent_->ChildRead(hidden_);
     // The parent's was brought up to date by the line above.
-    worldRotation_ = parent_ ? parent_->worldRotation_ * localRotation_ : localRotation_;
+    if (kLazyRotations.on()) {
+      rotationValid_ = false;
+    } else {
+      worldRotation_ = parent_ ? parent_->WorldRotation() * localRotation_ : localRotation_;
+      rotationValid_ = true;
+    }
     dirty_ = false;
     inverseValid_ = false;
   }
   verifiedAt_ = skips_;
   return world_;
+}
+
+// Neither this nor any transform above has changed since its matrix was
+// rebuilt (that would have marked this one): the parent's rotation and the
+// local one are the very values of the rebuild.
+const Quaternion& Transform::WorldRotation() const {
+  if (!rotationValid_) {
+    worldRotation_ = parent_ ? parent_->WorldRotation() * localRotation_ : localRotation_;
+    rotationValid_ = true;
+  }
+  return worldRotation_;
 }
 
 const Matrix4& Transform::worldToLocalMatrix() const {
@@ -213,7 +230,7 @@ void Transform::SetPosition(const Vector3& p) {
 Quaternion Transform::rotation() const {
   if (kLeanTransforms.on()) {
     localToWorldMatrix();
-    return worldRotation_;
+    return WorldRotation();
   }
   return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }

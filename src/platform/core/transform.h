@@ -111,6 +111,9 @@ class Transform {
   friend class GameObject;
   // localToWorldMatrix when something above was skipped or this is dirty.
   const Matrix4& UpdateWorld() const;
+  // The world rotation, once this world matrix and those above are up to
+  // date.
+  const Quaternion& WorldRotation() const;
   void MarkDirty() const;
   // After a change of local values or parent: marks the subtree unless it is
   // dirty already.
@@ -163,7 +166,10 @@ class Transform {
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};
   mutable Matrix4 world_{1.0f};
-  mutable Quaternion worldRotation_{1, 0, 0, 0};  // up to date with world_
+  // Up to date with world_ while rotationValid_: most rebuilt matrices are
+  // never asked for their rotation, so it is worked out on the first ask.
+  mutable Quaternion worldRotation_{1, 0, 0, 0};
+  mutable bool rotationValid_ = true;
   mutable Matrix4 local_{1.0f};
   mutable Matrix4 worldInverse_{1.0f};
   // The last SetRotation under a parent: the world rotation asked for, the

@@ -126,6 +126,9 @@ TEST(TransformSpeedUps, GiveThePlainPathsBits) {
     Platform::SpeedUp::Find("local-matrices")->Set(fast);
     Platform::SpeedUp::Find("rotation-sets")->Set(fast);
     Platform::SpeedUp::Find("moved-locals")->Set(fast);
+    // A rotation asked after its matrix was read is worked out then, from the
+    // parent's as it is by that time.
+    Platform::SpeedUp::Find("lazy-rotations")->Set(fast);
     Platform::Engine engine;
     auto* parent = Platform::CreateGameObject("parent")->transform();
     auto* child = Platform::CreateGameObject("child", parent)->transform();
@@ -141,6 +144,7 @@ TEST(TransformSpeedUps, GiveThePlainPathsBits) {
   for (size_t i = 0; i < std::size(steps); ++i) {
     EXPECT_TRUE(SameBits(seen[0][i].world, seen[1][i].world)) << steps[i].what;
     EXPECT_TRUE(SameBits(seen[0][i].local, seen[1][i].local)) << steps[i].what;
+    EXPECT_TRUE(SameBits(seen[0][i].world_rotation, seen[1][i].world_rotation)) << steps[i].what;
   }
   // And the values are right, not only alike: upright in the world again.
   ExpectNear(seen[1][11].world_rotation * Platform::kUp, Platform::kUp, "upright");
@@ -190,6 +194,7 @@ TEST(TransformSpeedUps, HiddenChildrenReadAsIfMarked) {
   std::vector<Platform::Matrix4> seen[2];
   for (int fast = 0; fast < 2; ++fast) {
     Platform::SpeedUp::Find("inactive-marks")->Set(fast);
+    Platform::SpeedUp::Find("lazy-rotations")->Set(fast);  // deep's rotation, three transforms down
     Platform::Engine engine;
     Rig r;
     r.root = Platform::CreateGameObject("root")->transform();
