@@ -52,6 +52,37 @@ SlotPair UnpackedOf(uint64_t k) {
 
 bool BroadPhase::LooseByLayer() { return kLooseByLayer.on(); }
 
+SpeedUp kMergedRuns{"merged-runs",
+                    "a step's packed pair keys are put in order by merging the rising runs they come in, not by a sort"};
+
+// Each moving collider finds its pairs in the order of its look-ups, so the
+// keys come in a handful of rising runs (some nine in a crowded step of a
+// few hundred): merging runs two by two costs less than a sort. No key comes
+// twice, so the order is the sort's to the bit.
+void BroadPhase::MergeRuns() {
+  runStarts_.clear();
+  runStarts_.push_back(0);
+  for (size_t i = 1; i < packed_.size(); ++i)
+    if (packed_[i] < packed_[i - 1]) runStarts_.push_back(i);
+  runStarts_.push_back(packed_.size());
+  mergeSpare_.resize(packed_.size());
+  while (runStarts_.size() > 2) {
+    // Runs r and r + 1 become one in mergeSpare_; an odd last run is copied.
+    size_t kept = 0;
+    for (size_t r = 0; r + 1 < runStarts_.size(); r += 2) {
+      const auto begin = static_cast<long>(runStarts_[r]);
+      const auto mid = static_cast<long>(runStarts_[r + 1]);
+      const auto end = static_cast<long>(runStarts_[std::min(r + 2, runStarts_.size() - 1)]);
+      std::merge(packed_.begin() + begin, packed_.begin() + mid, packed_.begin() + mid, packed_.begin() + end,
+                 mergeSpare_.begin() + begin);
+      runStarts_[kept++] = runStarts_[r];
+    }
+    runStarts_[kept++] = packed_.size();
+    runStarts_.resize(kept);
+    packed_.swap(mergeSpare_);
+  }
+}
+
 // A step's pairs are a few hundred among thousands of slots, and one slot
 // may hold a long run of them (the collector round a crowd of coins, the
 // knife over a row): a sort of their packed keys costs less than a count over
@@ -61,7 +92,8 @@ void BroadPhase::SortByKey(size_t slotCount, std::vector<SlotPair>& pairs) {
   if (kPackedSort.on()) {
     packed_.resize(pairs.size());
     for (size_t i = 0; i < pairs.size(); ++i) packed_[i] = PackedOf(pairs[i]);
-    std::sort(packed_.begin(), packed_.end());
+    if (kMergedRuns.on()) MergeRuns();
+    else std::sort(packed_.begin(), packed_.end());
     for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = UnpackedOf(packed_[i]);
     return;
   }

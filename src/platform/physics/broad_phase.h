@@ -144,6 +144,10 @@ class BroadPhase {
   std::vector<uint32_t> slotStart_;  // SortByKey's counts
   std::vector<SlotPair> sorted_;
   std::vector<uint64_t> packed_;  // SortByKey's keys
+  // Puts packed_ in order by merging its rising runs (merged-runs).
+  void MergeRuns();
+  std::vector<size_t> runStarts_;    // of the runs still to merge, and the end
+  std::vector<uint64_t> mergeSpare_;  // the merged runs, swapped with packed_
   bool stillStale_ = true;
 };
 
