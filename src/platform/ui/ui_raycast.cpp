@@ -1,6 +1,10 @@
 #include "platform/ui/ui_raycast.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/game_object.h"
+#include "platform/core/speed_up.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
@@ -9,6 +13,9 @@
 namespace Platform::UI {
 
 namespace {
+
+SpeedUp kOneScan{"ui-one-scan",
+                 "a raycast looks through each object's components once, and places only what it tests"};
 
 bool GroupBlocks(const GameObject* go, bool inherited) {
   const CanvasGroup* g = go->GetComponent<CanvasGroup>();
@@ -54,6 +61,90 @@ Graphic* TopInBranch(const GameObject* go, const Walk& walk, bool blocks,
   return top;
 }
 
+// What a component is to a raycast. The three are unrelated classes, so a
+// component is at most one of them; kept by component type like Component::As.
+enum class Kind : uint8_t { Unknown, Other, Group, Rect, Graphic };
+
+Kind Classify(Component* c) {
+  if (dynamic_cast<CanvasGroup*>(c)) return Kind::Group;
+  if (dynamic_cast<RectTransform*>(c)) return Kind::Rect;
+  if (dynamic_cast<Graphic*>(c)) return Kind::Graphic;
+  return Kind::Other;
+}
+
+Kind KindOf(Component* c) {
+  const uint32_t id = c->typeId();
+  if (id == 0 || !kRememberedCasts.on()) return Classify(c);
+  static std::vector<Kind> known;  // by type id
+  if (id >= known.size()) known.resize(id + 1, Kind::Unknown);
+  if (known[id] == Kind::Unknown) known[id] = Classify(c);
+  return known[id];
+}
+
+// What one look through an object's components finds: the first live canvas
+// group and rect, as GetComponent would, and whether any graphic could catch.
+struct Found {
+  const CanvasGroup* group = nullptr;
+  const RectTransform* rect = nullptr;
+  bool target = false;
+};
+
+Found Scan(const GameObject* go) {
+  Found f;
+  for (auto& c : go->components()) {
+    if (!c->IsAlive()) continue;
+    switch (KindOf(c.get())) {
+      case Kind::Group:
+        if (!f.group) f.group = static_cast<const CanvasGroup*>(c.get());
+        break;
+      case Kind::Rect:
+        if (!f.rect) f.rect = static_cast<const RectTransform*>(c.get());
+        break;
+      case Kind::Graphic:
+        if (!f.target) {
+          const auto* g = static_cast<const Graphic*>(c.get());
+          f.target = g->enabled() && g->raycastTarget;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return f;
+}
+
+// TopInBranch with one scan of the components, and the placement computed
+// only when a graphic here or a child needs it (placing reads, never writes).
+Graphic* TopInBranchOnce(const GameObject* go, const Walk& walk, bool blocks,
+                         const RectTransform::Placement& parent, const RectTransform* parentRect,
+                         bool isRoot) {
+  if (!go->IsAlive() || !go->activeSelf()) return nullptr;
+  const Found f = Scan(go);
+  if (f.group && f.group->enabled())
+    blocks = f.group->ignoreParentGroups ? f.group->blocksRaycasts : blocks && f.group->blocksRaycasts;
+  const RectTransform* rt = f.rect;
+  const auto& children = go->transform()->children();
+  const bool testsHere = blocks && rt && f.target;
+  if (!testsHere && children.empty()) return nullptr;
+  const RectTransform::Placement here = (rt && !isRoot) ? rt->PlacementIn(parent, parentRect) : parent;
+  const RectTransform* hereRect = isRoot ? nullptr : rt ? rt : parentRect;
+  Graphic* top = nullptr;
+  if (testsHere) {
+    const Rect r = isRoot ? here.layout : rt->CanvasRectAt(here);
+    const float k = walk.pixelsPerUnit;
+    const Rect screen{r.x * k, r.y * k, r.width * k, r.height * k};
+    for (auto& c : go->components()) {
+      if (!c->IsAlive() || KindOf(c.get()) != Kind::Graphic) continue;
+      auto* g = static_cast<Graphic*>(c.get());
+      if (!g->enabled() || !g->raycastTarget) continue;
+      if (g->Raycast(walk.point, screen)) top = g;
+    }
+  }
+  for (const Transform* child : children)
+    if (Graphic* g = TopInBranchOnce(child->gameObject(), walk, blocks, here, hereRect, false)) top = g;
+  return top;
+}
+
 }  // namespace
 
 GameObject* UIRaycastHit::gameObject() const { return graphic ? graphic->gameObject() : nullptr; }
@@ -67,7 +158,9 @@ UIRaycastHit RaycastUI(Vector2 screenPos, std::vector<Canvas*>& scratch) {
     if (!blocks) continue;
     const Walk walk{screenPos, c->scaleFactor()};
     const auto root = RectTransform::RootPlacement(c->size());
-    if (Graphic* g = TopInBranch(c->gameObject(), walk, true, root, nullptr, true)) return {g, c};
+    Graphic* g = kOneScan.on() ? TopInBranchOnce(c->gameObject(), walk, true, root, nullptr, true)
+                               : TopInBranch(c->gameObject(), walk, true, root, nullptr, true);
+    if (g) return {g, c};
   }
   return {};
 }

@@ -83,6 +83,24 @@ TEST_F(EventSystemTest, GroupThatDoesNotBlockRaycastsLetsTheTouchThrough) {
   EXPECT_EQ(events().RaycastAt(CentrePx(under)), overlay->gameObject());
 }
 
+TEST_F(EventSystemTest, GroupThatIgnoresItsParentsCatchesUnderOneThatLetsThrough) {
+  GameObject* canvas = MakeCanvas();
+  GameObject* panel = MakeRect(canvas, "panel", {0, 0}, {1080, 1920})->gameObject();
+  auto* open = panel->AddComponent<CanvasGroup>();
+  open->blocksRaycasts = false;
+  // A rect with no graphic of its own still places the child below it.
+  GameObject* holder = MakeRect(panel, "holder", {200, 0}, {400, 400})->gameObject();
+  Image* inner = MakeImage(holder, "inner", {0, 0}, {100, 100});
+  const Vector2 p = inner->GetComponent<RectTransform>()->screenRect().center();
+  EXPECT_EQ(events().RaycastAt(p), nullptr);
+
+  auto* own = inner->gameObject()->AddComponent<CanvasGroup>();
+  own->ignoreParentGroups = true;
+  EXPECT_EQ(events().RaycastAt(p), inner->gameObject());
+  own->SetEnabled(false);
+  EXPECT_EQ(events().RaycastAt(p), nullptr);
+}
+
 TEST_F(EventSystemTest, TopElementIsByCanvasSortOrderThenHierarchy) {
   GameObject* low = MakeCanvas(0);
   GameObject* high = MakeCanvas(10);
