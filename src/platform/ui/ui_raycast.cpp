@@ -72,13 +72,20 @@ Kind Classify(Component* c) {
   return Kind::Other;
 }
 
-Kind KindOf(Component* c) {
+std::vector<Kind> kinds;  // by component type id, Unknown until first asked
+
+[[gnu::noinline]] Kind KindFirstAsked(Component* c) {
   const uint32_t id = c->typeId();
   if (id == 0 || !kRememberedCasts.on()) return Classify(c);
-  static std::vector<Kind> known;  // by type id
-  if (id >= known.size()) known.resize(id + 1, Kind::Unknown);
-  if (known[id] == Kind::Unknown) known[id] = Classify(c);
-  return known[id];
+  if (id >= kinds.size()) kinds.resize(id + 1, Kind::Unknown);
+  return kinds[id] = Classify(c);
+}
+
+// Asked of every component of every object a raycast walks: the known case inline.
+inline Kind KindOf(Component* c) {
+  const uint32_t id = c->typeId();
+  if (id != 0 && id < kinds.size() && kinds[id] != Kind::Unknown && kRememberedCasts.on()) return kinds[id];
+  return KindFirstAsked(c);
 }
 
 // What one look through an object's components finds: the first live canvas
