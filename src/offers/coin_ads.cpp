@@ -13,13 +13,20 @@
 namespace Game::Scripts::Play {
 
 void CoinAds::Awake() {
-  PopUpPanel::OnPauseGame.Subscribe([this] { OnPause(); }, this);
-  PopUpPanel::OnResumeGame.Subscribe([this] { OnResume(); }, this);
+  _pauseToken = PopUpPanel::OnPauseGame.Subscribe([this] { OnPause(); }, this);
+  _resumeToken = PopUpPanel::OnResumeGame.Subscribe([this] { OnResume(); }, this);
 }
 
 void CoinAds::OnDestroy() {
-  PopUpPanel::OnPauseGame.UnsubscribeAll(this);
-  PopUpPanel::OnResumeGame.UnsubscribeAll(this);
+  // Every coin in play listens: a walk over all their handlers for each
+  // coin that goes adds up, while its own two tokens are found by halves.
+  if (Platform::EventsFindTokensByHalves()) {
+    PopUpPanel::OnPauseGame.Unsubscribe(_pauseToken);
+    PopUpPanel::OnResumeGame.Unsubscribe(_resumeToken);
+  } else {
+    PopUpPanel::OnPauseGame.UnsubscribeAll(this);
+    PopUpPanel::OnResumeGame.UnsubscribeAll(this);
+  }
   _fillTween.Kill();
 }
 

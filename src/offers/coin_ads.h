@@ -10,6 +10,7 @@
 // OnResumeGame (the bar stands still under a pop-up; the 15 s do not),
 // subscribed when the coin is made. Calls: its pipe (convert or remove),
 // LevelPopUpManager (the next advertisement coin's wait).
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -67,6 +68,9 @@ class CoinAds : public Platform::Component {
   float _fill = 1;
   Platform::Tween _fillTween;
   Platform::Coroutine _countDown;
+  // Its handlers of the pause events, subscribed in Awake.
+  uint64_t _pauseToken = 0;
+  uint64_t _resumeToken = 0;
 };
 
 }  // namespace Game::Scripts::Play

@@ -3,6 +3,7 @@
 // with a callable and get a token to unsubscribe. Raising with no subscriber
 // does nothing; subscribing or unsubscribing inside a handler is safe (a
 // handler added during a raise is first called by the next raise).
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -13,6 +14,10 @@ namespace Platform {
 // every drop: a coin that leaves unsubscribes without moving every handler
 // behind it. Off, every drop sweeps at once.
 bool EventsSweepLazily();
+// A handler dropped by its token is found by halves: the handlers stay in
+// the order of their tokens, a dropped one keeping its token until swept.
+// Off, every drop by token walks them all.
+bool EventsFindTokensByHalves();
 
 template <class... Args>
 class Event {
@@ -22,12 +27,18 @@ class Event {
 
   Token Subscribe(Handler h, const void* owner = nullptr) {
     const Token t = ++lastToken_;
-    entries_.push_back({t, owner, std::move(h)});
+    entries_.push_back({t, owner, std::move(h), false});
     return t;
   }
   void Unsubscribe(Token t) {
-    for (auto& e : entries_)
-      if (e.token == t) Drop(e);
+    if (EventsFindTokensByHalves()) {
+      const auto it = std::lower_bound(entries_.begin(), entries_.end(), t,
+                                       [](const Entry& e, Token at) { return e.token < at; });
+      if (it != entries_.end() && it->token == t) Drop(*it);
+    } else {
+      for (auto& e : entries_)
+        if (e.token == t) Drop(e);
+    }
     Compact();
   }
   // Drops every handler subscribed with this owner.
@@ -45,7 +56,7 @@ class Event {
     ++raising_;
     const size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
-      if (entries_[i].token == 0) continue;
+      if (entries_[i].dropped) continue;
       // Copy: the handler may unsubscribe itself and must still finish.
       Handler h = entries_[i].handler;
       h(args...);
@@ -57,26 +68,27 @@ class Event {
 
   size_t count() const {
     size_t n = 0;
-    for (auto& e : entries_) n += e.token != 0;
+    for (auto& e : entries_) n += !e.dropped;
     return n;
   }
   bool empty() const { return count() == 0; }
 
  private:
   struct Entry {
-    Token token;
+    Token token;  // kept once dropped: the entries stay in token order
     const void* owner;
     Handler handler;
+    bool dropped = false;
   };
   void Drop(Entry& e) {
-    if (e.token != 0) ++dropped_;
-    e.token = 0;
+    if (!e.dropped) ++dropped_;
+    e.dropped = true;
     e.owner = nullptr;
   }
   void Compact() {
     if (raising_ > 0 || dropped_ == 0) return;
     if (dropped_ * 2 <= entries_.size() && EventsSweepLazily()) return;
-    std::erase_if(entries_, [](const Entry& e) { return e.token == 0; });
+    std::erase_if(entries_, [](const Entry& e) { return e.dropped; });
     dropped_ = 0;
   }
   std::vector<Entry> entries_;

@@ -72,5 +72,27 @@ TEST(Event, DropsInTheMiddleKeepTheOrderOfTheRest) {
   EXPECT_EQ(e.count(), 4u);
 }
 
+// A drop by token looks among handlers dropped but not yet swept, and a
+// token dropped twice or never given drops nothing else.
+TEST(Event, DropsByTokenAmongDroppedOnes) {
+  Event<> e;
+  std::vector<int> ran;
+  std::vector<Event<>::Token> tokens;
+  for (int i = 0; i < 9; ++i) tokens.push_back(e.Subscribe([&ran, i] { ran.push_back(i); }));
+  for (int i : {1, 2, 5}) e.Unsubscribe(tokens[static_cast<size_t>(i)]);
+  e.Unsubscribe(tokens[3]);
+  e.Unsubscribe(tokens[3]);
+  e.Unsubscribe(tokens[8] + 1);
+  e.Unsubscribe(0);
+  e.Raise();
+  EXPECT_EQ(ran, (std::vector<int>{0, 4, 6, 7, 8}));
+  e.Unsubscribe(tokens[8]);
+  e.Unsubscribe(tokens[0]);
+  ran.clear();
+  e.Raise();
+  EXPECT_EQ(ran, (std::vector<int>{4, 6, 7}));
+  EXPECT_EQ(e.count(), 3u);
+}
+
 }  // namespace
 }  // namespace Platform
