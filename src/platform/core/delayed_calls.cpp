@@ -20,6 +20,7 @@ void DelayedCalls::Schedule(Component* owner, std::string_view name, float delay
   } else {
     place = std::make_unique<Call>();
   }
+  ++schedules_;
   Call& c = *place;
   c.owner = owner;
   if (owner) owner->everInvoked_ = true;

@@ -29,6 +29,8 @@ class DelayedCalls {
   void Step();
   void Clear();
   size_t count() const { return calls_.size(); }
+  // Grows with every call scheduled: unchanged, none was scheduled since.
+  uint64_t schedules() const { return schedules_; }
   // f(owner, name, due, repeatRate) for every call still to come, in order.
   template <class F>
   void ForEachPending(F&& f) const {
@@ -51,6 +53,7 @@ class DelayedCalls {
   std::vector<std::unique_ptr<Call>> calls_;  // in the order scheduled
   std::vector<std::unique_ptr<Call>> spare_;  // places of ended calls
   uint64_t pass_ = 0;
+  uint64_t schedules_ = 0;
   bool inPass_ = false;
 };
 

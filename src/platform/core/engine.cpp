@@ -27,6 +27,10 @@ SpeedUp kKeptLinks{"kept-links", "a kept copy's objects stay under their parents
 // A kept copy taken again wakes its components in an order known from its
 // build: execution order, then creation, which is what sorting gives.
 SpeedUp kSortedWakes{"sorted-wakes", "a kept copy taken again wakes its components in the order kept from its build"};
+// A dying object's components are asked twice, before and after OnDestroy,
+// to stop their routines and cancel their delayed calls: most of a coin's
+// never had any.
+SpeedUp kQuietStops{"quiet-stops", "a dying component that never had a routine or delayed call, or began none since, is not asked to stop them"};
 constexpr uint8_t kListedHooks = Component::kUpdate | Component::kLateUpdate | Component::kFixedUpdate;
 
 bool ByOrder(const Component* a, const Component* b) {
@@ -176,6 +180,12 @@ void Engine::DestroyNow(GameObject* go, const GameObject* dyingParent) {
   if (!IsAlive(go)) return;
   DestroyChildren(go);
   const bool wasActive = go->activeInHierarchy();
+  // A component with no routine or call of its own has nothing to stop
+  // (what was stopped is never stopped again), and the second asking finds
+  // only what began after the first: the counts taken here tell if any did.
+  const bool quiet = kQuietStops.on();
+  const uint64_t starts = routines_.starts();
+  const uint64_t schedules = delayedCalls_.schedules();
   for (size_t i = 0; i < go->components_.size(); ++i) {
     Component* c = go->components_[i].get();
     if (!c->IsAlive()) continue;
@@ -183,15 +193,16 @@ void Engine::DestroyNow(GameObject* go, const GameObject* dyingParent) {
       c->enableCalled_ = false;
       c->OnDisable();
     }
-    routines_.StopAll(c);
-    delayedCalls_.CancelAll(c);
+    if (!quiet || c->everHadRoutine_) routines_.StopAll(c);
+    if (!quiet || c->everInvoked_) delayedCalls_.CancelAll(c);
   }
   for (size_t i = 0; i < go->components_.size(); ++i) {
     Component* c = go->components_[i].get();
     if (!c->IsAlive()) continue;
     if (c->awoken_) c->OnDestroy();
-    routines_.StopAll(c);  // OnDestroy may have started one
-    delayedCalls_.CancelAll(c);
+    // OnDestroy, or a hook after the first asking, may have started one
+    if (!quiet || (c->everHadRoutine_ && routines_.starts() != starts)) routines_.StopAll(c);
+    if (!quiet || (c->everInvoked_ && delayedCalls_.schedules() != schedules)) delayedCalls_.CancelAll(c);
     c->MarkDead();
   }
   go->MarkDead();

@@ -20,6 +20,8 @@ class RoutineScheduler {
   bool IsRunning(Coroutine c) const;
   void Step();  // one pass: resume every routine whose wait is over
   size_t count() const;
+  // Grows with every routine started: unchanged, no routine began since.
+  uint64_t starts() const { return nextId_; }
   void Clear();
   // f(owner, wait, until) for every routine still waiting, in start order.
   template <class F>

@@ -62,6 +62,21 @@ TEST_F(DelayedCallTest, CancelByNameAndByOwnerDestruction) {
   EXPECT_EQ(b, 3);
 }
 
+// A dying object's component that never invoked anything gets a call from
+// a sibling's OnDestroy: the asking after OnDestroy still cancels it.
+struct InvokesOnDestroy : Component {
+  Component* target = nullptr;
+  void OnDestroy() override { target->Invoke("late", 1.0f, [] {}); }
+};
+
+TEST_F(DelayedCallTest, ACallMadeByASiblingsOnDestroyGoesWithTheObject) {
+  GameObject* go = CreateGameObject("dying");
+  auto* sender = go->AddComponent<InvokesOnDestroy>();
+  sender->target = go->AddComponent<Caller>();
+  DestroyImmediate(go);
+  EXPECT_FALSE(engine.delayedCalls().IsPending(sender->target));
+}
+
 TEST_F(DelayedCallTest, RepeatingCallMayCancelItselfAndScheduleMoreWhileRunning) {
   int runs = 0, scheduled = 0;
   caller->InvokeRepeating("tick", 0.1f, 0.1f, [&] {
