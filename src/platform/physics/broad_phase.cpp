@@ -59,12 +59,15 @@ SpeedUp kMergedRuns{"merged-runs",
 // keys come in a handful of rising runs (some nine in a crowded step of a
 // few hundred): merging runs two by two costs less than a sort. No key comes
 // twice, so the order is the sort's to the bit.
-void BroadPhase::MergeRuns() {
+void BroadPhase::FindRuns() {
   runStarts_.clear();
   runStarts_.push_back(0);
   for (size_t i = 1; i < packed_.size(); ++i)
     if (packed_[i] < packed_[i - 1]) runStarts_.push_back(i);
   runStarts_.push_back(packed_.size());
+}
+
+void BroadPhase::MergeRuns() {
   mergeSpare_.resize(packed_.size());
   while (runStarts_.size() > 2) {
     // Runs r and r + 1 become one in mergeSpare_; an odd last run is copied.
@@ -92,10 +95,15 @@ void BroadPhase::SortByKey(size_t slotCount, std::vector<SlotPair>& pairs) {
   if (kPackedSort.on()) {
     packed_.resize(pairs.size());
     for (size_t i = 0; i < pairs.size(); ++i) packed_[i] = PackedOf(pairs[i]);
-    if (kMergedRuns.on()) MergeRuns();
-    else std::sort(packed_.begin(), packed_.end());
-    for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = UnpackedOf(packed_[i]);
-    return;
+    if (kMergedRuns.on()) FindRuns();
+    // Pairs in many short runs (a thousand triggers swept by as many bodies)
+    // are put in order faster by the count below; both give the one order.
+    if (!kMergedRuns.on() || runStarts_.size() <= kMergedRunsAtMost + 1) {
+      if (kMergedRuns.on()) MergeRuns();
+      else std::sort(packed_.begin(), packed_.end());
+      for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = UnpackedOf(packed_[i]);
+      return;
+    }
   }
   // A counting sort by the lower slot; the pairs of one slot are few but for
   // the odd long one (a blade across the line).

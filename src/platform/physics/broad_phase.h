@@ -144,8 +144,11 @@ class BroadPhase {
   std::vector<uint32_t> slotStart_;  // SortByKey's counts
   std::vector<SlotPair> sorted_;
   std::vector<uint64_t> packed_;  // SortByKey's keys
-  // Puts packed_ in order by merging its rising runs (merged-runs).
+  // Finds packed_'s rising runs, then puts it in order by merging them
+  // (merged-runs), when they are at most kMergedRunsAtMost.
+  void FindRuns();
   void MergeRuns();
+  static constexpr size_t kMergedRunsAtMost = 32;
   std::vector<size_t> runStarts_;    // of the runs still to merge, and the end
   std::vector<uint64_t> mergeSpare_;  // the merged runs, swapped with packed_
   bool stillStale_ = true;

@@ -405,21 +405,24 @@ TEST(PhysicsBroadPhase, KeptLooseRunsFollowMovesJoinsAndLayers) {
 
 // Pairs merged from their rising runs: many runs of one (pairs handed over
 // falling), an odd count of runs, and pairs named higher side first, which
-// keep their sides.
+// keep their sides; past a few dozen runs they are counted instead, in the
+// very same order.
 TEST(PhysicsBroadPhase, SortByKeyPutsFallingRunsInKeyOrder) {
-  std::vector<SlotPair> pairs;
-  for (int lo = 20; lo >= 0; --lo) pairs.push_back(lo % 2 ? SlotPair{lo + 3, lo} : SlotPair{lo, lo + 5});
-  pairs.push_back({0, 1});
-  pairs.push_back({2, 0});
-  BroadPhase bp;
-  std::vector<SlotPair> sorted = pairs;
-  bp.SortByKey(40, sorted);
-  std::sort(pairs.begin(), pairs.end(), [](const SlotPair& l, const SlotPair& r) {
-    return std::minmax(l.a, l.b) < std::minmax(r.a, r.b);
-  });
-  ASSERT_EQ(sorted.size(), pairs.size());
-  for (size_t i = 0; i < pairs.size(); ++i) {
-    EXPECT_EQ(sorted[i].a, pairs[i].a);
-    EXPECT_EQ(sorted[i].b, pairs[i].b);
+  for (const int top : {20, 100}) {
+    std::vector<SlotPair> pairs;
+    for (int lo = top; lo >= 0; --lo) pairs.push_back(lo % 2 ? SlotPair{lo + 3, lo} : SlotPair{lo, lo + 5});
+    pairs.push_back({0, 1});
+    pairs.push_back({2, 0});
+    BroadPhase bp;
+    std::vector<SlotPair> sorted = pairs;
+    bp.SortByKey(static_cast<size_t>(top) + 20, sorted);
+    std::sort(pairs.begin(), pairs.end(), [](const SlotPair& l, const SlotPair& r) {
+      return std::minmax(l.a, l.b) < std::minmax(r.a, r.b);
+    });
+    ASSERT_EQ(sorted.size(), pairs.size()) << top;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+      EXPECT_EQ(sorted[i].a, pairs[i].a) << top << " at " << i;
+      EXPECT_EQ(sorted[i].b, pairs[i].b) << top << " at " << i;
+    }
   }
 }
