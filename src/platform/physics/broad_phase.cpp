@@ -369,6 +369,38 @@ void BroadPhase::Refresh(const std::vector<Bounds>& boundsBySlot, bool stillMove
     for (size_t k = 0; k < crowd.items.size(); ++k)
       if (crowd.grid.IsBig(k)) bigMoving_[crowd.movingIndex[k]] = 1;
   }
+  LookSides();
+}
+
+SpeedUp kOneSideLooks{"one-side-looks",
+                      "of two crowds tested one by one, only the smaller's members look into the other, for every "
+                      "pair"};
+
+// A crowd looks into every other (crowd 0, everyone's, into itself too),
+// each member finding the pairs where it has the lower slot; of two crowds
+// without a grid, the smaller (the knife's, the rope's) finds all the pairs
+// with the larger (the coins in flight), which looks at it no more. The
+// pairs are the same: keep and Intersects ask both sides alike.
+void BroadPhase::LookSides() {
+  oneSideLooks_ = kOneSideLooks.on() && crowdCount_ <= 64;
+  if (!oneSideLooks_) return;
+  halfLooks_.assign(crowdCount_, 0);
+  fullLooks_.assign(crowdCount_, 0);
+  for (size_t x = 0; x < crowdCount_; ++x)
+    for (size_t y = 0; y < crowdCount_; ++y) {
+      const uint64_t bit = uint64_t{1} << y;
+      if (x == y) {
+        if (x == 0) halfLooks_[x] |= bit;
+        continue;
+      }
+      const Crowd &cx = crowds_[x], &cy = crowds_[y];
+      if (cx.gridded || cy.gridded) {
+        halfLooks_[x] |= bit;
+        continue;
+      }
+      const bool xSmaller = cx.items.size() < cy.items.size() || (cx.items.size() == cy.items.size() && x < y);
+      if (xSmaller) fullLooks_[x] |= bit;
+    }
 }
 
 }  // namespace Platform

@@ -9,9 +9,12 @@
 // colliders get fresh grids every step and look up all of them. Moving colliders of a crowd that never pairs within itself
 // (a layer that ignores itself) get a grid of their own and never look
 // into it: a pile of such colliders in one place costs nothing. A grid of
-// a handful is not built: they are tested one by one. The pairs
+// a handful is not built: they are tested one by one. Of two crowds
+// without a grid, only the smaller's members look into the other, for the
+// pairs on both sides (the knife over the coins in flight). The pairs
 // come out in no particular order. Buffers are kept, so a steady step
 // allocates nothing.
+#include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -85,6 +88,16 @@ class BroadPhase {
   void Refresh(const std::vector<Bounds>& boundsBySlot, bool stillMoved);
   template <class Keep>
   void PairMoving(size_t index, std::vector<SlotPair>& out, Keep& keep) const;
+  template <class Keep>
+  void LookInto(const GridItem& m, uint64_t ignores, const Crowd& crowd, bool both, std::vector<SlotPair>& out,
+                Keep& keep) const;
+  // Two crowds tested one by one (the knife's, the rope's, the coins in
+  // flight) need not both look into each other: each member of the smaller
+  // finds every pair with the larger (one-side-looks). By crowd, as bits of
+  // the crowds its members look into for the pairs above them, and for all.
+  void LookSides();
+  bool oneSideLooks_ = false;
+  std::vector<uint64_t> halfLooks_, fullLooks_;
   Crowd& CrowdFor(uint64_t key);
   void BoundCrowd(Crowd& crowd);
 
@@ -201,21 +214,43 @@ void BroadPhase::PairMoving(size_t index, std::vector<SlotPair>& out, Keep& keep
     }
     return;
   }
+  if (oneSideLooks_) {
+    // A crowd one by one looks into each other such crowd as LookSides
+    // chose: all the pairs from the smaller side (in either slot order, the
+    // lower slot first as ever), none from the larger.
+    for (uint64_t bits = halfLooks_[own]; bits; bits &= bits - 1)
+      LookInto(m, ignores, crowds_[static_cast<size_t>(std::countr_zero(bits))], false, out, keep);
+    for (uint64_t bits = fullLooks_[own]; bits; bits &= bits - 1)
+      LookInto(m, ignores, crowds_[static_cast<size_t>(std::countr_zero(bits))], true, out, keep);
+    return;
+  }
   for (size_t c = 0; c < crowdCount_; ++c) {
     if (own != 0 && c == own) continue;  // a crowd never pairs within itself
-    const Crowd& crowd = crowds_[c];
-    if (!(crowd.layers & ~ignores)) continue;
-    auto wanted = [&](const GridItem& o) { return o.slot > m.slot && keep(m.slot, o.slot); };
-    if (crowd.gridded &&
-        crowd.grid.Query(m.bounds, [&](const GridItem& o) { out.push_back({m.slot, o.slot}); }, wanted))
-      continue;
-    if (crowd.bounded && !m.bounds.Intersects(crowd.around)) continue;
-    // No grid, or too large for its cells: the filed members one by one
-    // (the big ones pair by themselves).
-    for (size_t k = 0; k < crowd.items.size(); ++k) {
-      const GridItem& o = crowd.items[k];
-      if ((!crowd.gridded || !crowd.grid.IsBig(k)) && m.bounds.Intersects(o.bounds) && wanted(o))
-        out.push_back({m.slot, o.slot});
+    LookInto(m, ignores, crowds_[c], false, out, keep);
+  }
+}
+
+// both: the pairs with members of either slot, else only with those above
+// m's (the lower slot's look finds a pair). Only crowds without a grid are
+// looked into for both.
+template <class Keep>
+void BroadPhase::LookInto(const GridItem& m, uint64_t ignores, const Crowd& crowd, bool both,
+                          std::vector<SlotPair>& out, Keep& keep) const {
+  if (!(crowd.layers & ~ignores)) return;
+  auto wanted = [&](const GridItem& o) { return o.slot > m.slot && keep(m.slot, o.slot); };
+  if (crowd.gridded &&
+      crowd.grid.Query(m.bounds, [&](const GridItem& o) { out.push_back({m.slot, o.slot}); }, wanted))
+    return;
+  if (crowd.bounded && !m.bounds.Intersects(crowd.around)) return;
+  // No grid, or too large for its cells: the filed members one by one
+  // (the big ones pair by themselves).
+  for (size_t k = 0; k < crowd.items.size(); ++k) {
+    const GridItem& o = crowd.items[k];
+    if ((crowd.gridded && crowd.grid.IsBig(k)) || !m.bounds.Intersects(o.bounds)) continue;
+    if (o.slot > m.slot) {
+      if (keep(m.slot, o.slot)) out.push_back({m.slot, o.slot});
+    } else if (both && keep(o.slot, m.slot)) {
+      out.push_back({o.slot, m.slot});
     }
   }
 }

@@ -426,3 +426,54 @@ TEST(PhysicsBroadPhase, SortByKeyPutsFallingRunsInKeyOrder) {
     }
   }
 }
+
+// Crowds without a grid (a few blades, two rope pieces, a pile of coins in
+// flight, their slots mixed) look into each other from one side only: every
+// pair the two-sided look finds is found, once, with the lower slot first
+// and in the same key order, whichever crowd holds the lower slot; an
+// ignored layer still drops its crowd from the look.
+TEST(PhysicsBroadPhase, OneSidedCrowdLooksFindEveryPairLowerSlotFirst) {
+  Lcg rng;
+  constexpr int kCount = 70;
+  std::vector<Bounds> bounds;
+  std::vector<int> moving;
+  std::vector<uint64_t> crowdOf;
+  for (int i = 0; i < kCount; ++i) {
+    const Vector3 centre{rng.Next() * 3, rng.Next() * 3, 0};
+    const float pick = rng.Next();
+    // Crowds 7 (5 or so blades) and 9 (the pile) never pair within; 0 does.
+    const uint64_t crowd = pick < 0.08f ? 7 : pick < 0.12f ? 0 : 9;
+    bounds.push_back(Bounds::FromCenterExtents(centre, crowd == 7 ? Vector3(0.5f, 0.05f, 0.05f) : Vector3(0.15f)));
+    moving.push_back(i);
+    crowdOf.push_back(crowd);
+  }
+  auto crowd = [&](int s) { return crowdOf[s]; };
+  // The blades ignore layer 2, which every third coin has.
+  auto bits = [&](int s) {
+    const uint64_t own = crowdOf[s] == 9 && s % 3 == 0 ? 0b100 : crowdOf[s] == 7 ? 0b1 : 0b10;
+    return LayerBits{own, crowdOf[s] == 7 ? uint64_t{0b100} : 0};
+  };
+  auto keep = [&](int a, int b) {
+    if (crowdOf[a] == crowdOf[b] && crowdOf[a] != 0) return false;
+    return !(bits(a).ignores & bits(b).own) && !(bits(b).ignores & bits(a).own);
+  };
+  SpeedUp* oneSide = SpeedUp::Find("one-side-looks");
+  ASSERT_NE(oneSide, nullptr);
+  std::vector<SlotPair> sides[2];
+  for (const bool on : {true, false}) {
+    oneSide->Set(on);
+    BroadPhase bp;
+    bp.Reset(moving, {});
+    bp.FindPairs(bounds, true, sides[on], keep, crowd, bits);
+    for (const SlotPair& p : sides[on]) EXPECT_LT(p.a, p.b) << "on " << on;
+    bp.SortByKey(bounds.size(), sides[on]);
+  }
+  oneSide->Set(true);
+  PairSet expected;
+  for (const auto& p : BruteForce(bounds, kCount))
+    if (keep(p.first, p.second)) expected.insert(p);
+  EXPECT_EQ(Canonical(sides[true]), expected);
+  ASSERT_EQ(sides[true].size(), sides[false].size());
+  for (size_t i = 0; i < sides[true].size(); ++i)
+    EXPECT_TRUE(sides[true][i].a == sides[false][i].a && sides[true][i].b == sides[false][i].b) << i;
+}
