@@ -10,6 +10,8 @@ namespace {
 SpeedUp kStaysToHandlers{"stays", "trigger stays go only to objects with a component that handles them"};
 }  // namespace
 
+bool StaysOnlyToHandlers() { return kStaysToHandlers.on(); }
+
 void SendPhysicsMessage(PhysicsMessageKind kind, Collider* receiver, Collider* other) {
   GameObject* go = receiver->gameObject();
   // Every other component's stay is the empty base one: calling it changes nothing.

@@ -17,5 +17,8 @@ struct PhysicsMessage {
 
 // Sends the message to the object of `receiver`, naming `other`.
 void SendPhysicsMessage(PhysicsMessageKind kind, Collider* receiver, Collider* other);
+// Whether a stay goes only to objects with a component that handles stays
+// (else to every component, whose base stay does nothing).
+bool StaysOnlyToHandlers();
 
 }  // namespace Platform

@@ -30,6 +30,7 @@ SpeedUp kSharedTurns{"shared-turns",
                      "a box placed by the same turn columns as the box placed before it takes that one's axes"};
 SpeedUp kBodyMotions{"body-motions",
                      "bodies, not each of their colliders, are asked whether they turned kinematic or dynamic"};
+SpeedUp kQuietStays{"quiet-stays", "a trigger stay that neither object handles is passed over without a call"};
 SpeedUp kPairOrder{"pair-order", "the broad phase hands its pairs over in key order, so no pass sorts them again"};
 // The same three axis columns, bit for bit: the same turn and scale.
 bool SameTurn(const Matrix4& a, const Matrix4& b) { return std::memcmp(&a[0], &b[0], 3 * sizeof a[0]) == 0; }
@@ -551,9 +552,16 @@ void PhysicsWorld::CollectMessages() {
 // A message whose colliders left the world during an earlier callback of the
 // step is dropped; the departure sends its own exit. Once a message has begun,
 // both objects get it, so that each exit follows an enter on both sides.
+//
+// Most of a step's messages are stays between coins and volumes whose objects
+// handle none: those are passed over here, unsent, as the sending would.
 void PhysicsWorld::DeliverMessages() {
+  const bool quietStays = kQuietStays.on() && StaysOnlyToHandlers();
   for (delivering_ = 0; delivering_ < messages_.size(); ++delivering_) {
     const PhysicsMessage m = messages_[delivering_];
+    if (quietStays && m.kind == PhysicsMessageKind::TriggerStay && m.a->gameObject()->stayHandlers() == 0 &&
+        m.b->gameObject()->stayHandlers() == 0)
+      continue;
     if (m.kind != PhysicsMessageKind::TriggerExit && (!InWorld(m.a) || !InWorld(m.b))) continue;
     SendPhysicsMessage(m.kind, m.a, m.b);
     SendPhysicsMessage(m.kind, m.b, m.a);
