@@ -52,6 +52,9 @@ SlotPair UnpackedOf(uint64_t k) {
 
 bool BroadPhase::LooseByLayer() { return kLooseByLayer.on(); }
 
+SpeedUp kLastCrowd{"last-crowd", "a moving collider's crowd is first looked for as the one of the collider before it"};
+bool BroadPhase::LastCrowdFirst() { return kLastCrowd.on(); }
+
 SpeedUp kMergedRuns{"merged-runs",
                     "a step's packed pair keys are put in order by merging the rising runs they come in, not by a sort"};
 

@@ -122,6 +122,7 @@ class BroadPhase {
   // their layers (and are counted so), and the layers of each loose one, as
   // of this FindPairs.
   static bool LooseByLayer();
+  static bool LastCrowdFirst();
   bool byLayer_ = false;
   struct LooseGroup {
     uint64_t own;
@@ -269,13 +270,22 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMo
   crowdOf_.resize(moving_.size());
   movingIgnores_.resize(moving_.size());
   for (size_t c = 0; c < crowdCount_; ++c) crowds_[c].layers = 0;
+  // Neighbouring slots mostly share a crowd (a coin's colliders, a run of
+  // coins): the last one found is tried first (last-crowd).
+  const bool lastFirst = LastCrowdFirst();
+  uint64_t lastKey = 0;
+  size_t lastCrowd = 0;
   for (size_t i = 0; i < moving_.size(); ++i) {
     const uint64_t key = crowd(moving_[i].slot);
     size_t c = 0;
-    if (key != 0) {
+    if (lastFirst && key == lastKey) {
+      c = lastCrowd;
+    } else if (key != 0) {
       while (c < crowdCount_ && crowds_[c].key != key) ++c;
       if (c == crowdCount_) CrowdFor(key);
     }
+    lastKey = key;
+    lastCrowd = c;
     crowdOf_[i] = static_cast<uint32_t>(c);
     const LayerBits bits = layers(moving_[i].slot);
     movingIgnores_[i] = bits.ignores;
