@@ -19,6 +19,8 @@ SpeedUp kLooseByLayer{"loose-by-layer",
                       "a still collider that moved is tested only by moving colliders that can pair with its layer, "
                       "and the still grid is rebuilt by the count of those tests"};
 
+SpeedUp kLooseOnce{"loose-once", "when the members change, a still collider already loose is not loosened again"};
+
 SpeedUp kCountOnce{"count-loose-once",
                    "the still colliders that moved are counted by layer once a step, not twice, and not copied "
                    "when they share one layer"};
@@ -184,8 +186,10 @@ void BroadPhase::KeepStillGrid(const std::vector<Bounds>& boundsBySlot) {
       ++looseVersion_;
       return true;
     });
+    // Those loose already stay so (most of them, once the grid is old).
+    const bool once = kLooseOnce.on();
     for (int s : stillNow_)
-      if (!fresh_[s]) Loosen(s, false);
+      if (!fresh_[s] && !(once && isLoose_[s])) Loosen(s, false);
     membersChanged_ = false;
   }
   // Each moving collider tests each loose one; a build is a few passes over
