@@ -57,6 +57,10 @@ bool BroadPhase::LooseByLayer() { return kLooseByLayer.on(); }
 SpeedUp kLastCrowd{"last-crowd", "a moving collider's crowd is first looked for as the one of the collider before it"};
 bool BroadPhase::LastCrowdFirst() { return kLastCrowd.on(); }
 
+SpeedUp kLayersOnce{"layers-once",
+                    "the layers of the loose still colliders are taken once a step, with those of all still members"};
+bool BroadPhase::LooseLayersTaken() { return kLayersOnce.on(); }
+
 SpeedUp kMergedRuns{"merged-runs",
                     "a step's packed pair keys are put in order by merging the rising runs they come in, not by a sort"};
 

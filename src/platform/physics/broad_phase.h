@@ -123,6 +123,7 @@ class BroadPhase {
   // of this FindPairs.
   static bool LooseByLayer();
   static bool LastCrowdFirst();
+  static bool LooseLayersTaken();
   bool byLayer_ = false;
   struct LooseGroup {
     uint64_t own;
@@ -304,14 +305,17 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boundsBySlot, bool stillMo
   }
   Refresh(boundsBySlot, stillMoved);
   if (byLayer_) {
-    // The loose ones as Refresh left them, their layers as of now.
-    for (int l : loose_) {
-      const uint64_t own = layers(l).own;
-      if (stillOwn_[static_cast<size_t>(l)] != own) {
-        looseCounted_ = false;
-        ++looseVersion_;
+    // The loose ones as Refresh left them, their layers as of now. They are
+    // still members, whose layers were taken above (layers-once).
+    if (!LooseLayersTaken()) {
+      for (int l : loose_) {
+        const uint64_t own = layers(l).own;
+        if (stillOwn_[static_cast<size_t>(l)] != own) {
+          looseCounted_ = false;
+          ++looseVersion_;
+        }
+        stillOwn_[static_cast<size_t>(l)] = own;
       }
-      stillOwn_[static_cast<size_t>(l)] = own;
     }
     GroupLoose();
     BoundLooseChunks(boundsBySlot);
