@@ -313,6 +313,18 @@ void BroadPhase::BoundCrowd(Crowd& crowd) {
   for (const GridItem& it : crowd.items) Grow(crowd.around, it.bounds);
 }
 
+SpeedUp kStillBounds{"still-bounds",
+                     "a moving collider skips the handful of still ones tested one by one when it misses the bounds "
+                     "round them all"};
+
+// The handful stays as filed until the grid is built again.
+void BroadPhase::BoundStill() {
+  stillBounded_ = stillOneByOne_ && kStillBounds.on();
+  if (!stillBounded_) return;
+  stillAround_ = Empty();
+  for (const GridItem& it : still_) Grow(stillAround_, it.bounds);
+}
+
 BroadPhase::Crowd& BroadPhase::CrowdFor(uint64_t key) {
   if (crowdCount_ == crowds_.size()) crowds_.emplace_back();
   Crowd& c = crowds_[crowdCount_++];
@@ -342,6 +354,7 @@ void BroadPhase::Refresh(const std::vector<Bounds>& boundsBySlot, bool stillMove
     }
     stillOneByOne_ = OneByOne(still_.size());
     if (!stillOneByOne_) stillGrid_.Build(still_);
+    BoundStill();
     stillStale_ = false;
     membersChanged_ = false;
   }

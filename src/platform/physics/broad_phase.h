@@ -116,6 +116,11 @@ class BroadPhase {
   std::vector<GridItem> still_;  // as filed in stillGrid_
   UniformGrid stillGrid_;
   bool stillOneByOne_ = false;  // so few that stillGrid_ was not built: walk still_
+  // Round all of still_, when walked (still-bounds): a look that misses it
+  // skips them all.
+  Bounds stillAround_;
+  bool stillBounded_ = false;
+  void BoundStill();
   std::vector<int> stillNow_;  // the still members
   std::vector<int> loose_;     // still members tested one by one
   // Whether loose ones go only to the moving colliders that can pair with
@@ -181,6 +186,8 @@ void BroadPhase::PairMoving(size_t index, std::vector<SlotPair>& out, Keep& keep
   const uint64_t ignores = movingIgnores_[index];
   if (!(stillLayers_ & ~ignores)) {
     // No still collider it could pair with.
+  } else if (stillBounded_ && !m.bounds.Intersects(stillAround_)) {
+    // Misses the handful of still ones, every one.
   } else if (big || stillOneByOne_ || !stillGrid_.Query(
                  m.bounds, [&](const GridItem& s) { out.push_back({m.slot, s.slot}); },
                  [&](const GridItem& s) { return InGrid(s.slot) && keep(m.slot, s.slot); })) {

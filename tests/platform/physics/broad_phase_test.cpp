@@ -477,3 +477,33 @@ TEST(PhysicsBroadPhase, OneSidedCrowdLooksFindEveryPairLowerSlotFirst) {
   for (size_t i = 0; i < sides[true].size(); ++i)
     EXPECT_TRUE(sides[true][i].a == sides[false][i].a && sides[true][i].b == sides[false][i].b) << i;
 }
+
+// A handful of still colliders is walked one by one, and a look that misses
+// the bounds round all of them skips them: a NaN member must not shrink
+// those bounds over the others, nor may one reaching to infinity be lost.
+TEST(PhysicsBroadPhase, FewStillSkippedWholeMissNoPair) {
+  const float nan = std::nanf(""), inf = std::numeric_limits<float>::infinity();
+  std::vector<Bounds> bounds = {Bounds::FromCenterExtents({0, 0, 0}, Vector3(0.2f))};  // the mover
+  std::vector<int> still;
+  for (int i = 0; i < 5; ++i) {
+    bounds.push_back(Bounds::FromCenterExtents({i * 1.0f, 0, 0}, Vector3(0.3f)));
+    still.push_back(i + 1);
+  }
+  bounds[2].min.y = nan;
+  bounds[4] = Bounds{{3, -1, -1}, {inf, 1, 1}};
+  SpeedUp* stillBounds = SpeedUp::Find("still-bounds");
+  ASSERT_NE(stillBounds, nullptr);
+  for (float x = -2.0f; x < 12.0f; x += 0.25f) {
+    bounds[0] = Bounds::FromCenterExtents({x, 0, 0}, Vector3(0.2f));
+    std::vector<SlotPair> sides[2];
+    for (const bool on : {true, false}) {
+      stillBounds->Set(on);
+      BroadPhase bp;
+      bp.Reset({0}, still);
+      bp.FindPairs(bounds, true, sides[on]);
+    }
+    stillBounds->Set(true);
+    EXPECT_EQ(Canonical(sides[true]), BruteForce(bounds, 1)) << x;
+    ASSERT_EQ(sides[true].size(), sides[false].size()) << x;
+  }
+}
