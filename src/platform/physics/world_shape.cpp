@@ -129,6 +129,12 @@ WorldShape WorldShape::Box(const Matrix4& m, const Vector3& localCenter, const V
   return s;
 }
 
+namespace {
+SpeedUp kTurnSizes{"turn-sizes",
+                   "a box of the very size of the box placed before it, by the same turn, takes its half sizes and "
+                   "bounds extents"};
+}  // namespace
+
 WorldShape WorldShape::Box(const Matrix4& m, const Vector3& localCenter, const Vector3& localSize, BoxTurn& turn) {
   static_assert(sizeof turn.columns == 3 * sizeof m[0]);
   if (!turn.valid || std::memcmp(turn.columns, &m[0], sizeof turn.columns) != 0) {
@@ -137,13 +143,34 @@ WorldShape WorldShape::Box(const Matrix4& m, const Vector3& localCenter, const V
       const Vector3 col = Column(m, i);
       const float len = glm::length(col);
       turn.axis[i] = len > kTiny ? col / len : Vector3(i == 0, i == 1, i == 2);
+      turn.absAxis[i] = glm::abs(turn.axis[i]);
       turn.length[i] = len;
     }
     std::memcpy(turn.columns, &m[0], sizeof turn.columns);
     turn.valid = true;
+    turn.sized = false;
   }
   WorldShape s;
   s.kind = ShapeKind::Box;
+  if (kTurnSizes.on()) {
+    static_assert(sizeof turn.size == sizeof localSize);
+    if (!turn.sized || std::memcmp(&turn.size, &localSize, sizeof localSize) != 0) {
+      // The very sums of BoundsExtents, the absolute axes read, not worked out.
+      Vector3 extents{0, 0, 0};
+      for (int i = 0; i < 3; ++i) {
+        turn.halfExtents[i] = std::fabs(localSize[i]) * 0.5f * turn.length[i];
+        extents += turn.absAxis[i] * turn.halfExtents[i];
+      }
+      turn.size = localSize;
+      turn.extents = extents;
+      turn.sized = true;
+    }
+    for (int i = 0; i < 3; ++i) s.axis[i] = turn.axis[i];
+    s.halfExtents = turn.halfExtents;
+    s.center = CentreUnder(m, localCenter);
+    s.bounds = Bounds::FromCenterExtents(s.center, turn.extents);
+    return s;
+  }
   for (int i = 0; i < 3; ++i) {
     s.axis[i] = turn.axis[i];
     s.halfExtents[i] = std::fabs(localSize[i]) * 0.5f * turn.length[i];

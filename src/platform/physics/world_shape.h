@@ -16,8 +16,15 @@ enum class ShapeKind { Box, Sphere };
 struct BoxTurn {
   Vector4 columns[3] = {Vector4(0), Vector4(0), Vector4(0)};  // as compared, bit for bit
   Vector3 axis[3];
+  Vector3 absAxis[3];  // glm::abs of each axis, which the bounds are summed from
   float length[3] = {0, 0, 0};
   bool valid = false;
+  // The local size of the last box placed by these columns, with its half
+  // sizes and bounds extents: a coin's two cut points are the same size.
+  Vector3 size{0, 0, 0};  // as compared, bit for bit
+  Vector3 halfExtents{0, 0, 0};
+  Vector3 extents{0, 0, 0};
+  bool sized = false;
 };
 
 struct WorldShape {

@@ -294,7 +294,9 @@ TEST(PhysicsWorldShape, OverlapsByClassAgreeWithThePlainTest) {
 
 // A box placed by the turn kept from the box before must be bit for bit the
 // box placed afresh, and a turn that differs in any bit, a zero's sign
-// included, must not be taken.
+// included, must not be taken. Sizes come twice in a row (the second takes
+// the first's half sizes) and the last size under one turn is the first
+// under the next, which must not take the extents of the old turn.
 TEST(PhysicsWorldShape, BoxesSharingATurnAreBoxesPlacedAfresh) {
   auto same = [](const WorldShape& a, const WorldShape& b) {
     return std::memcmp(&a.center, &b.center, sizeof a.center) == 0 &&
@@ -316,7 +318,9 @@ TEST(PhysicsWorldShape, BoxesSharingATurnAreBoxesPlacedAfresh) {
                            zeroColumn};
   BoxTurn turn;
   for (const Matrix4& m : turns)
-    for (const Vector3 size : {Vector3(0.08f, 0.08f, 0.02f), Vector3(0.08f, 0.04f, 0.02f)}) {
+    for (const Vector3 size : {Vector3(0.08f, 0.08f, 0.02f), Vector3(0.08f, 0.04f, 0.02f),
+                               Vector3(0.08f, 0.04f, 0.02f), Vector3(0.08f, -0.04f, 0.02f),
+                               Vector3(0.08f, 0.08f, 0.02f)}) {
       const Vector3 centre{0, 0.01f, 0};
       EXPECT_TRUE(same(WorldShape::Box(m, centre, size, turn), WorldShape::Box(m, centre, size)));
     }
