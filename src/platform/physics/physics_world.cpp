@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/game_object.h"
 #include "platform/core/speed_up.h"
@@ -32,6 +33,13 @@ SpeedUp kBodyMotions{"body-motions",
                      "bodies, not each of their colliders, are asked whether they turned kinematic or dynamic"};
 SpeedUp kQuietStays{"quiet-stays", "a trigger stay that neither object handles is passed over without a call"};
 SpeedUp kPairOrder{"pair-order", "the broad phase hands its pairs over in key order, so no pass sorts them again"};
+SpeedUp kFollowers{"followers",
+                   "colliders on a child of their body's transform are placed by the parent's matrix, not by reading "
+                   "their own"};
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 // The same three axis columns, bit for bit: the same turn and scale.
 bool SameTurn(const Matrix4& a, const Matrix4& b) { return std::memcmp(&a[0], &b[0], 3 * sizeof a[0]) == 0; }
 constexpr uint64_t kSolidKinematicCrowd = uint64_t{1} << 32;
@@ -106,6 +114,7 @@ void PhysicsWorld::Register(Collider* c) {
     bodyBySlot_.emplace_back();
     bodyListPrev_.push_back(-1);
     bodyListNext_.push_back(-1);
+    followerIndex_.push_back(-1);
   }
   Slot& s = slots_[slot];
   const bool queued = s.queued;  // a freed slot may still sit in marked_
@@ -177,6 +186,7 @@ void PhysicsWorld::Unregister(Collider* c) {
   DropUnannouncedExits(before);
   contacts_.RemoveSlot(slot);
   Unwatch(slot, c->transform());
+  DropFollower(slot);
   const bool queued = slots_[slot].queued;
   slots_[slot] = Slot{};
   slots_[slot].queued = queued;
@@ -349,9 +359,20 @@ bool PhysicsWorld::PlaceShapes() {
       if (k + kAhead < n)
         if (const Transform* ahead = slots_[marked_[k + kAhead]].transform) ahead->Prefetch();
       const int i = marked_[k];
-      slots_[i].queued = false;
-      if (slots_[i].collider && PlaceShape(i)) stillMoved = true;
+      Slot& s = slots_[i];
+      s.queued = false;
+      if (!s.collider) continue;
+      // Only moved: placed with its parent's slot, or by the pass below.
+      const bool onlyMoved = s.placed && !s.otherChange;
+      if (followerIndex_[i] >= 0 && onlyMoved) continue;
+      if (PlaceShape(i)) stillMoved = true;
+      // A body pushed last step has every collider looked at in full.
+      if (onlyMoved && s.leads && s.changedAt == step_ && !followers_.empty() && PlaceFollowersOf(i)) stillMoved = true;
     }
+    // Followers whose parent's slot did not move, or that have none: their
+    // own local values may have changed unheard.
+    for (size_t f = followers_.size(); f-- > 0;)
+      if (followers_[f].lookedAt != step_ && PlaceFollower(followers_[f].slot)) stillMoved = true;
   } else {
     for (int i : marked_) slots_[i].queued = false;
     for (size_t i = 0; i < slots_.size(); ++i)
@@ -365,6 +386,30 @@ bool PhysicsWorld::PlaceShapes() {
   }
   if (bodyLinksStale_ || membershipDirty_) LinkBodies();
   return stillMoved;
+}
+
+bool PhysicsWorld::PlaceBy(int i, const Matrix4& m, bool onlyMoved) {
+  Slot& s = slots_[i];
+  const Collider* c = s.collider;
+  // Moved, not turned or scaled: the shape keeps its axes and sizes.
+  if (onlyMoved && SameTurn(m, s.placedBy) && kShiftedShapes.on())
+    s.shape.MoveCentre(WorldShape::CentreUnder(m, c->center()));
+  else if (!kOneRead.on())
+    s.shape = c->ComputeWorldShape();
+  else if (kSharedTurns.on())
+    s.shape = c->ShapeUnder(m, lastTurn_);
+  else {
+    BoxTurn fresh;  // nothing kept: every box works out its axes
+    s.shape = c->ShapeUnder(m, fresh);
+  }
+  s.placedBy = m;
+  s.placedRevision = c->shapeRevision();
+  s.placed = true;
+  s.changedAt = step_;
+  slotBounds_[i] = s.shape.bounds;
+  if (c->body_) return false;
+  movedStill_.push_back(i);
+  return true;
 }
 
 bool PhysicsWorld::PlaceShape(int i) {
@@ -395,28 +440,7 @@ bool PhysicsWorld::PlaceShape(int i) {
   bool stillMoved = false;
   if (reshape) {
     // Nothing ran since the comparison read the matrix: it is the one.
-    const bool once = kOneRead.on();
-    const Matrix4& m = once ? *read : t->localToWorldMatrix();
-    // Moved, not turned or scaled: the shape keeps its axes and sizes.
-    if (onlyMoved && SameTurn(m, s.placedBy) && kShiftedShapes.on())
-      s.shape.MoveCentre(WorldShape::CentreUnder(m, c->center()));
-    else if (!once)
-      s.shape = c->ComputeWorldShape();
-    else if (kSharedTurns.on())
-      s.shape = c->ShapeUnder(m, lastTurn_);
-    else {
-      BoxTurn fresh;  // nothing kept: every box works out its axes
-      s.shape = c->ShapeUnder(m, fresh);
-    }
-    s.placedBy = m;
-    s.placedRevision = c->shapeRevision();
-    s.placed = true;
-    s.changedAt = step_;
-    slotBounds_[i] = s.shape.bounds;
-    if (!c->body_) {
-      stillMoved = true;
-      movedStill_.push_back(i);
-    }
+    stillMoved = PlaceBy(i, kOneRead.on() ? *read : t->localToWorldMatrix(), onlyMoved);
   }
   if (onlyMoved) return stillMoved;
   const int layer = c->layer();
@@ -431,6 +455,98 @@ bool PhysicsWorld::PlaceShape(int i) {
   s.motion = motion;
   slotBounds_[i] = s.shape.bounds;
   pairing_[i] = PairingOf(s);
+  ReviewFollower(i);
+  return stillMoved;
+}
+
+namespace {
+// As the transform makes it from the same values: translate, turn, scale.
+void TakeLocals(const Transform* t, Vector3& position, Quaternion& rotation, Vector3& scale, Matrix4& local) {
+  position = t->localPosition();
+  rotation = t->localRotation();
+  scale = t->localScale();
+  local = glm::translate(Matrix4(1.0f), position) * glm::mat4_cast(rotation) * glm::scale(Matrix4(1.0f), scale);
+}
+}  // namespace
+
+// After a look in full: a collider moving with a body, on a child of the
+// body's transform, follows it from now on.
+void PhysicsWorld::ReviewFollower(int i) {
+  if (!kFollowers.on() || !kMovedList.on()) return;
+  const Slot& s = slots_[i];
+  const Transform* parent = s.transform->parent();
+  if (!s.body || !parent || parent != s.body->transform()) {
+    DropFollower(i);
+    return;
+  }
+  int at = followerIndex_[i];
+  if (at >= 0 && followers_[at].parent == parent) {
+    // Just looked at in full: as it is now, and its parent as read.
+    followers_[at].lookedAt = step_;
+    followers_[at].underKnown = false;
+    return;
+  }
+  if (at < 0) {
+    at = static_cast<int>(followers_.size());
+    followerIndex_[i] = at;
+    followers_.emplace_back();
+  }
+  Follower& f = followers_[at];
+  f = Follower{};
+  f.slot = i;
+  f.parent = parent;
+  f.lookedAt = step_;  // just looked at in full
+  TakeLocals(s.transform, f.position, f.rotation, f.scale, f.local);
+  if (parent->watcher() == this) slots_[parent->watchTag()].leads = true;
+}
+
+void PhysicsWorld::DropFollower(int i) {
+  const int at = followerIndex_[i];
+  if (at < 0) return;
+  followers_[at] = followers_.back();
+  followerIndex_[followers_[at].slot] = at;
+  followers_.pop_back();
+  followerIndex_[i] = -1;
+}
+
+// The transform would multiply the same two matrices when read: the shape
+// is placed by what it would read.
+bool PhysicsWorld::PlaceFollower(int i) {
+  Slot& s = slots_[i];
+  Follower& f = followers_[followerIndex_[i]];
+  f.lookedAt = step_;
+  // Told of a change or pushed: looked at in full, where it was queued.
+  if (!s.placed || s.otherChange) return false;
+  const Transform* t = s.transform;
+  if (t->parent() != f.parent) {
+    s.otherChange = true;
+    return PlaceShape(i);
+  }
+  if (!SameBits(t->localPosition(), f.position) || !SameBits(t->localRotation(), f.rotation) ||
+      !SameBits(t->localScale(), f.scale)) {
+    TakeLocals(t, f.position, f.rotation, f.scale, f.local);
+    f.underKnown = false;
+  }
+  const Matrix4& under = f.parent->localToWorldMatrix();
+  if (f.underKnown && f.parent->worldRevision() == f.underRevision) return false;
+  f.underRevision = f.parent->worldRevision();
+  f.underKnown = true;
+  const Matrix4 m = under * f.local;
+  if (SameBits(m, s.placedBy)) return false;
+  return PlaceBy(i, m, true);
+}
+
+// The followers on the leader's transform, right after it: a coin's cut
+// points turn with the coin, and take its axes.
+bool PhysicsWorld::PlaceFollowersOf(int leader) {
+  const Rigidbody* body = bodyBySlot_[leader];
+  if (!body) return false;
+  const Transform* parent = slots_[leader].transform;
+  bool stillMoved = false;
+  for (int j = bodyListHead_[body->slot_]; j >= 0; j = bodyListNext_[j]) {
+    const int at = followerIndex_[j];
+    if (at >= 0 && followers_[at].parent == parent && PlaceFollower(j)) stillMoved = true;
+  }
   return stillMoved;
 }
 

@@ -112,6 +112,27 @@ class PhysicsWorld : public EngineModule, public TransformWatcher {
     // The step in which the shape or what decides its pairs last differed
     // from the trigger pass before.
     uint32_t changedAt = 0;
+    bool leads = false;  // its transform is the parent of a follower's (see Follower)
+  };
+  // A collider on a child of its body's transform (a coin's cut points)
+  // follows the body: it is placed by the parent's world matrix times its
+  // own local matrix, the very product the transform would make, so its
+  // transform is not read and stays dirty, and a move of the body does not
+  // walk the body's children to mark them. A dirty transform tells no one
+  // of its own changes, so each step every follower's parent and local
+  // values are compared with those it was placed by.
+  struct Follower {
+    const Transform* parent = nullptr;  // as when it was taken on
+    Vector3 position{0, 0, 0};          // the local values `local` was made from
+    Quaternion rotation{1, 0, 0, 0};
+    Vector3 scale{1, 1, 1};
+    Matrix4 local{1.0f};
+    // The parent's world revision at the last look, after reading its
+    // matrix: the same count means the same matrix.
+    uint64_t underRevision = 0;
+    bool underKnown = false;
+    uint32_t lookedAt = 0;  // the step of the last look
+    int slot = -1;
   };
 
   static Rigidbody* FindBody(const Collider* c);
@@ -121,6 +142,17 @@ class PhysicsWorld : public EngineModule, public TransformWatcher {
   // still collider moved.
   bool PlaceShapes();
   bool PlaceShape(int slot);  // true when a still collider moved
+  // Places the shape by the slot's world matrix `m`, which differs from the
+  // one it was placed by; true when a still collider moved.
+  bool PlaceBy(int slot, const Matrix4& m, bool onlyMoved);
+  // Takes the slot on as a follower, or lets it go, by where it sits now.
+  void ReviewFollower(int slot);
+  void DropFollower(int slot);
+  // Place a follower by its parent, unless it is to be looked at in full,
+  // and the followers on a leader's transform; true when a still collider
+  // moved.
+  bool PlaceFollower(int slot);
+  bool PlaceFollowersOf(int leader);
   void LinkBodies();
   void Unwatch(int slot, Transform* t);
   bool ChangedNow(const Slot& s) const { return s.changedAt == step_; }
@@ -181,6 +213,8 @@ class PhysicsWorld : public EngineModule, public TransformWatcher {
   bool bodyLinksStale_ = true;
   // Slots whose transform was marked, or that changed, since the last placing.
   std::vector<int> marked_;
+  std::vector<Follower> followers_;
+  std::vector<int> followerIndex_;  // by slot: its place in followers_, or -1
 
   BroadPhase broadPhase_;
   std::vector<SlotPair> candidates_;

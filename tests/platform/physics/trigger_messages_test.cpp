@@ -186,6 +186,60 @@ TEST_F(PhysicsTriggers, TriggerOnAChildMovesWithTheParentBody) {
   (void)wall;
 }
 
+// A collider on a child of its body's transform is placed from the body's
+// matrix while its own transform goes unread, and so tells the world
+// nothing of its own changes: a change of its local values or of its parent
+// after the body has moved it for a while must still be seen.
+TEST(PhysicsTriggersFollowers, OwnChangesOfAChildMovedByItsBodyAreSeen) {
+  const struct {
+    const char* what;
+    std::function<void(GameObject* parent, GameObject* part)> change;
+  } cases[] = {
+      {"moved on its own", [](GameObject*, GameObject* part) { part->transform()->SetLocalPosition({5, 0, 0}); }},
+      {"moved with its parent",
+       [](GameObject* parent, GameObject* part) {
+         parent->transform()->SetPosition({-4, 0, 0});
+         part->transform()->SetLocalPosition({4, 0, 0});
+       }},
+      {"turned on its own", [](GameObject*, GameObject* part) { part->transform()->SetLocalEulerAngles({0, 0, 90}); }},
+      {"scaled on its own", [](GameObject*, GameObject* part) { part->transform()->SetLocalScale({20, 1, 1}); }},
+      {"put under another parent",
+       [](GameObject*, GameObject* part) {
+         GameObject* holder = CreateGameObject("Holder");
+         holder->transform()->SetPosition({-5, 0, 0});
+         part->transform()->SetParent(holder->transform(), false);
+         holder->transform()->SetPosition({0, 0, 0});
+       }},
+  };
+  SpeedUp* followers = SpeedUp::Find("followers");
+  ASSERT_NE(followers, nullptr);
+  for (bool on : {true, false}) {
+    followers->Set(on);
+    for (auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (on ? "" : ", every child read"));
+      Engine engine;
+      MakeBox("Zone", {0, 0, 0}, Vector3(2), true);
+      GameObject* parent = CreateGameObject("Parent");
+      parent->transform()->SetPosition({-5, 0, 0});
+      // Long and upright: it reaches the zone once turned or stretched.
+      GameObject* part = MakeBox("Part", {-5, 0, 0}, {0.5f, 12, 0.5f});
+      part->transform()->SetParent(parent->transform());
+      auto* partLog = part->AddComponent<Recorder>();
+      AddBody(parent, true);
+      for (int i = 0; i < 3; ++i) {
+        parent->transform()->SetPosition({-5, static_cast<float>(i), 0});
+        Steps(engine, 1);
+      }
+      parent->transform()->SetPosition({-5, 0, 0});
+      Steps(engine, 1);
+      c.change(parent, part);
+      Steps(engine, 1);
+      EXPECT_EQ(partLog->Count("Enter:Zone"), 1);
+    }
+  }
+  followers->Set(true);
+}
+
 // Neither collider moves, so the pair keeps last step's answer only until
 // something else that decides it changes; undoing the change enters again.
 TEST(PhysicsTriggersStill, PairsFollowChangedRules) {
