@@ -13,6 +13,7 @@ class BoxCollider : public Collider {
     ReshapedLocally();
   }
   WorldShape ShapeUnder(const Matrix4& localToWorld, BoxTurn& turn) const override;
+  void PlaceUnder(const Matrix4& localToWorld, BoxTurn& turn, WorldShape& out) const override;
 
  private:
   Vector3 size_{1, 1, 1};

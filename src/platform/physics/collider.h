@@ -42,6 +42,10 @@ class Collider : public Component {
   // transform's already; a box may take its axes from `turn` and leaves
   // them there.
   virtual WorldShape ShapeUnder(const Matrix4& localToWorld, BoxTurn& turn) const = 0;
+  // The same shape written over `out`: a box writes it there, with no copy.
+  virtual void PlaceUnder(const Matrix4& localToWorld, BoxTurn& turn, WorldShape& out) const {
+    out = ShapeUnder(localToWorld, turn);
+  }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -33,6 +33,7 @@ SpeedUp kBodyMotions{"body-motions",
                      "bodies, not each of their colliders, are asked whether they turned kinematic or dynamic"};
 SpeedUp kQuietStays{"quiet-stays", "a trigger stay that neither object handles is passed over without a call"};
 SpeedUp kPairOrder{"pair-order", "the broad phase hands its pairs over in key order, so no pass sorts them again"};
+SpeedUp kInPlace{"in-place-shapes", "a placed box is written into its slot, not built aside and copied there"};
 SpeedUp kFollowers{"followers",
                    "colliders on a child of their body's transform are placed by the parent's matrix, not by reading "
                    "their own"};
@@ -396,6 +397,8 @@ bool PhysicsWorld::PlaceBy(int i, const Matrix4& m, bool onlyMoved) {
     s.shape.MoveCentre(WorldShape::CentreUnder(m, c->center()));
   else if (!kOneRead.on())
     s.shape = c->ComputeWorldShape();
+  else if (kSharedTurns.on() && kInPlace.on())
+    c->PlaceUnder(m, lastTurn_, s.shape);
   else if (kSharedTurns.on())
     s.shape = c->ShapeUnder(m, lastTurn_);
   else {

@@ -136,6 +136,13 @@ SpeedUp kTurnSizes{"turn-sizes",
 }  // namespace
 
 WorldShape WorldShape::Box(const Matrix4& m, const Vector3& localCenter, const Vector3& localSize, BoxTurn& turn) {
+  WorldShape s;
+  PlaceBox(m, localCenter, localSize, turn, s);
+  return s;
+}
+
+void WorldShape::PlaceBox(const Matrix4& m, const Vector3& localCenter, const Vector3& localSize, BoxTurn& turn,
+                          WorldShape& s) {
   static_assert(sizeof turn.columns == 3 * sizeof m[0]);
   if (!turn.valid || std::memcmp(turn.columns, &m[0], sizeof turn.columns) != 0) {
     // As in the box above, column by column.
@@ -150,8 +157,8 @@ WorldShape WorldShape::Box(const Matrix4& m, const Vector3& localCenter, const V
     turn.valid = true;
     turn.sized = false;
   }
-  WorldShape s;
   s.kind = ShapeKind::Box;
+  s.radius = 0;
   if (kTurnSizes.on()) {
     static_assert(sizeof turn.size == sizeof localSize);
     if (!turn.sized || std::memcmp(&turn.size, &localSize, sizeof localSize) != 0) {
@@ -169,14 +176,13 @@ WorldShape WorldShape::Box(const Matrix4& m, const Vector3& localCenter, const V
     s.halfExtents = turn.halfExtents;
     s.center = CentreUnder(m, localCenter);
     s.bounds = Bounds::FromCenterExtents(s.center, turn.extents);
-    return s;
+    return;
   }
   for (int i = 0; i < 3; ++i) {
     s.axis[i] = turn.axis[i];
     s.halfExtents[i] = std::fabs(localSize[i]) * 0.5f * turn.length[i];
   }
   s.MoveCentre(CentreUnder(m, localCenter));
-  return s;
 }
 
 WorldShape WorldShape::Sphere(const Matrix4& m, const Vector3& localCenter, float localRadius) {

@@ -40,6 +40,9 @@ struct WorldShape {
   // left there for the next one.
   static WorldShape Box(const Matrix4& localToWorld, const Vector3& localCenter, const Vector3& localSize,
                         BoxTurn& turn);
+  // That box written over `out`, every member, with no copy in between.
+  static void PlaceBox(const Matrix4& localToWorld, const Vector3& localCenter, const Vector3& localSize,
+                       BoxTurn& turn, WorldShape& out);
   static WorldShape Sphere(const Matrix4& localToWorld, const Vector3& localCenter, float localRadius);
   // Where a local centre lands: the one sum both shapes place it by.
   static Vector3 CentreUnder(const Matrix4& localToWorld, const Vector3& localCenter) {
