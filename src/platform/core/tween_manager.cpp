@@ -29,6 +29,11 @@ SpeedUp kPlainSteps{"tween-plain", "a frame step inside one loop writes the valu
 // write to a transform runs no game code, so nothing after it can have
 // stopped the tween.
 SpeedUp kLeanSteps{"tween-lean", "a frame step inside one loop skips the calls and checks of the general step"};
+// Most frame steps are of a tween in its first loop, on an ease worked out
+// in place (OutQuad, Linear), or of one still waiting out its delay: the
+// first loop has no loop count, yoyo turn or incremental step to work out,
+// and a wait before the start only moves the clock.
+SpeedUp kFirstLoops{"tween-first-loop", "a frame step in a tween's first loop or delay skips the loop sums"};
 // glm's slerp finds the angle between the ends (a dot product, an arc cosine
 // and a sine) every frame; a rotation tween keeps them from its start and
 // does the rest of glm's sums in glm's order.
@@ -44,6 +49,18 @@ Quaternion KeptSlerp(const TweenRecord& r, float a) {
   if (r.slerpLinear)
     return Quaternion(glm::mix(x.w, z.w, a), glm::mix(x.x, z.x, a), glm::mix(x.y, z.y, a), glm::mix(x.z, z.z, a));
   return (glm::sin((1.0f - a) * r.slerpAngle) * x + glm::sin(a * r.slerpAngle) * z) / r.slerpSine;
+}
+
+// EaseValue(ease, t), with the curves most tweens use in place of a call
+// through the table: the same clamps, and EaseOutQuad's very sums.
+[[gnu::always_inline]] inline float QuickEase(Ease ease, float t) {
+  if (!(t > 0)) return 0;
+  if (t >= 1) return 1;
+  switch (ease) {
+    case Ease::OutQuad: return -t * (t - 2.0f);
+    case Ease::Linear: return t;
+    default: return EaseValue(ease, t);
+  }
 }
 }  // namespace
 
@@ -358,6 +375,7 @@ void TweenManager::OnTweens() {
 void TweenManager::StepAll(size_t n, const TimeState& time) {
   const bool plain = kPlainSteps.on();
   const bool lean = plain && kLeanSteps.on();
+  const bool first = lean && kFirstLoops.on();
   for (size_t i = 0; i < n; ++i) {
     const uint32_t slot = active_[i];
     TweenRecord& r = records_[slot];
@@ -369,6 +387,17 @@ void TweenManager::StepAll(size_t n, const TimeState& time) {
     const float dt = r.independent ? time.unscaledDeltaTime : time.deltaTime;
     if (!(dt > 0)) continue;  // a frozen clock moves nothing
     const double t = std::min(r.time + dt, r.FullDuration());
+    if (first) {
+      // Render moves a tween that has not started and stays before its
+      // delay's end by its clock alone; only Render sets complete, and only
+      // after the start.
+      if (!r.started && t < r.delay) {
+        r.time = t;
+        continue;
+      }
+      // Killed, or complete left false: nothing to finish.
+      if (FirstLoopStep(slot, r, t)) continue;
+    }
     if (lean ? !LeanStep(slot, r, t) : !(plain && StepInLoop(slot, t))) Render(slot, t, false);
     if (!r.killed && r.complete) Finish(slot);
   }
@@ -421,6 +450,26 @@ bool TweenManager::StepInLoop(uint32_t slot, double t) {
   if (r.loopType == LoopType::Yoyo && loop % 2 == 1) p = 1.0 - p;
   const float eased = EaseValue(r.ease, static_cast<float>(p));
   if (!WriteValue(r, eased, loop) && Stopped(slot)) return true;
+  if (r.hasUpdate) {
+    r.extras->onUpdate();
+    if (Stopped(slot)) return true;
+  }
+  r.complete = false;
+  return true;
+}
+
+// LeanStep of a tween in its first loop: below the duration the loop is
+// the first whatever the count, its position is the time since the delay,
+// and neither a yoyo turn nor an incremental step applies.
+[[gnu::always_inline]] inline bool TweenManager::FirstLoopStep(uint32_t slot, TweenRecord& r, double t) {
+  if (r.isSequence || !r.started || r.completedLoops != 0 || t < r.delay || r.loops == 0) return false;
+  const double duration = r.duration;
+  const double local = t - r.delay;  // not negative, so below the duration means a duration above 0
+  if (!(local < duration)) return false;
+  r.time = t;
+  // (local - 0 * duration) / duration, as LeanStep has it.
+  const float eased = QuickEase(r.ease, static_cast<float>(local / duration));
+  if (!WriteValue(r, eased, 0) && Stopped(slot)) return true;
   if (r.hasUpdate) {
     r.extras->onUpdate();
     if (Stopped(slot)) return true;

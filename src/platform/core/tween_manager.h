@@ -83,6 +83,7 @@ class TweenManager : public EngineModule {
   void StepAll(size_t n, const TimeState& time);
   bool StepInLoop(uint32_t slot, double t);
   bool LeanStep(uint32_t slot, TweenRecord& r, double t);
+  bool FirstLoopStep(uint32_t slot, TweenRecord& r, double t);
   bool WriteValue(TweenRecord& r, float eased, int64_t loop);
   void Render(uint32_t slot, double time, bool silent);
   void ApplyLoop(uint32_t slot, int64_t loop, double position, bool silent);

@@ -514,7 +514,8 @@ TEST_F(TweenTest, FrameStepsPlayAsTheGeneralWalk) {
       {4, LoopType::Restart, 0, 1e-6f, Ease::Linear},    {1, LoopType::Restart, 0, 0, Ease::Linear},
   };
   auto play = [&](bool fast) {
-    for (const char* name : {"tween-plain", "tween-lean", "tween-slerp"}) SpeedUp::Find(name)->Set(fast);
+    for (const char* name : {"tween-plain", "tween-lean", "tween-first-loop", "tween-slerp"})
+      SpeedUp::Find(name)->Set(fast);
     std::vector<uint32_t> seen;
     std::vector<Ref<GameObject>> objects;
     std::vector<float> values(150, 0.0f);
