@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/core/game_object.h"
 #include "platform/core/speed_up.h"
@@ -34,6 +35,11 @@ SpeedUp kLeanSteps{"tween-lean", "a frame step inside one loop skips the calls a
 // first loop has no loop count, yoyo turn or incremental step to work out,
 // and a wait before the start only moves the clock.
 SpeedUp kFirstLoops{"tween-first-loop", "a frame step in a tween's first loop or delay skips the loop sums"};
+// A freed slot is blanked in place: what it holds is let go in the order an
+// assignment of a blank record and blank extras lets it go, and the rest is
+// built afresh where it lies, rather than a blank copy made and moved in
+// member by member.
+SpeedUp kLeanFrees{"tween-free", "a freed tween slot is blanked in place, not by assigning a blank copy"};
 // glm's slerp finds the angle between the ends (a dot product, an arc cosine
 // and a sine) every frame; a rotation tween keeps them from its start and
 // does the rest of glm's sums in glm's order.
@@ -88,15 +94,46 @@ uint32_t TweenManager::Allocate() {
   return slot;
 }
 
+namespace {
+template <class... F>
+void LetGo(F&... callbacks) {
+  ((callbacks ? void(callbacks = nullptr) : void()), ...);
+}
+
+// r = TweenRecord{}: the tokens, then the setter, are let go first.
+void Blank(TweenRecord& r) {
+  r.targetToken.reset();
+  r.writtenToken.reset();
+  LetGo(r.setFloat);
+  std::destroy_at(&r);
+  std::construct_at(&r);
+}
+
+// extras = TweenExtras{} with its timeline already cleared: the callbacks
+// in the order they are declared.
+void Blank(TweenExtras& e) {
+  LetGo(e.getFloat, e.getVector3, e.setVector3, e.getColor, e.setColor, e.onUpdate, e.onStepComplete, e.onComplete,
+        e.onKill);
+  std::destroy_at(&e);
+  std::construct_at(&e);
+}
+}  // namespace
+
 void TweenManager::Free(uint32_t slot) {
   TweenRecord& r = records_[slot];
   TweenExtras& extras = *r.extras;
   // Keep the timeline's storage: the next sequence in this slot reuses it.
   std::vector<SequenceItem> items = std::move(extras.items);
   items.clear();
-  r = TweenRecord{};
-  r.extras = &extras;
-  extras = TweenExtras{};
+  if (kLeanFrees.on()) {
+    Blank(r);
+    r.extras = &extras;
+    Blank(extras);
+  } else {
+    r = TweenRecord{};
+    r.extras = &extras;
+    extras = TweenExtras{};
+  }
   extras.items = std::move(items);
   free_.push_back(slot);
 }
