@@ -1,9 +1,18 @@
 #include "platform/ui/rect_transform.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/speed_up.h"
 #include "platform/ui/canvas.h"
 
 namespace Platform::UI {
+
+namespace {
+SpeedUp kRectChain{"rect-chain",
+                   "a canvas rect is placed down its chain of parents once, not once more for every level"};
+
+// Deeper elements than this take the plain path (no UI here nests near it).
+constexpr int kMaxChain = 32;
+}  // namespace
 
 void RectTransform::Stretch() {
   anchorMin = {0, 0};
@@ -89,7 +98,43 @@ RectTransform::Affine RectTransform::ParentToCanvas() const {
   return {outer.scale * pScale.scale, outer.scale * pScale.offset + outer.offset};
 }
 
-Rect RectTransform::canvasRect() const { return CanvasRectAt({layoutRect(), ParentToCanvas()}); }
+Rect RectTransform::canvasRect() const {
+  if (!kRectChain.on()) return CanvasRectAt({layoutRect(), ParentToCanvas()});
+  // layoutRect() asks every parent up the chain, and ParentToCanvas() asks
+  // each parent's layout again: the same sums, once each, top down.
+  const RectTransform* chain[kMaxChain];  // this element first, up to below the top
+  int n = 0;
+  const RectTransform* e = this;
+  bool rooted = false;  // the chain ends in a canvas root, else in an element without a parent rect
+  for (;;) {
+    if (e->isCanvasRoot()) {
+      rooted = true;
+      break;
+    }
+    if (n == kMaxChain) return CanvasRectAt({layoutRect(), ParentToCanvas()});
+    chain[n++] = e;
+    e = e->parentRect();
+    if (!e) break;
+  }
+  Placement at;
+  const RectTransform* parentElement = nullptr;  // the canvas root's own scale does not count
+  if (rooted) {
+    at = RootPlacement(e->GetComponent<Canvas>()->size());
+    if (n == 0) return CanvasRectAt(at);  // this is the root
+  } else {
+    const RectTransform* first = chain[--n];
+    Rect parent;
+    if (const Canvas* c = first->canvas()) parent = RootPlacement(c->size()).layout;
+    at = {first->LayoutIn(parent), {}};
+    parentElement = first;
+  }
+  while (n > 0) {
+    const RectTransform* below = chain[--n];
+    at = below->PlacementIn(at, parentElement);
+    parentElement = below;
+  }
+  return CanvasRectAt(at);
+}
 
 Rect RectTransform::screenRect() const {
   const Rect r = canvasRect();
