@@ -96,7 +96,8 @@ struct Found {
   bool target = false;
 };
 
-Found Scan(const GameObject* go) {
+// Inline in both walks: it runs for every object they visit.
+[[gnu::always_inline]] inline Found Scan(const GameObject* go) {
   Found f;
   for (auto& c : go->components()) {
     if (!c->IsAlive()) continue;
@@ -122,9 +123,12 @@ Found Scan(const GameObject* go) {
 
 // TopInBranch with one scan of the components, and the placement computed
 // only when a graphic here or a child needs it (placing reads, never writes).
+// Each graphic that could catch is put to `test` with its screen rect; the
+// last that `test` says catches is the top one.
+template <class Test>
 Graphic* TopInBranchOnce(const GameObject* go, const Walk& walk, bool blocks,
                          const RectTransform::Placement& parent, const RectTransform* parentRect,
-                         bool isRoot) {
+                         bool isRoot, const Test& test) {
   if (!go->IsAlive() || !go->activeSelf()) return nullptr;
   const Found f = Scan(go);
   if (f.group && f.group->enabled())
@@ -144,11 +148,11 @@ Graphic* TopInBranchOnce(const GameObject* go, const Walk& walk, bool blocks,
       if (!c->IsAlive() || KindOf(c.get()) != Kind::Graphic) continue;
       auto* g = static_cast<Graphic*>(c.get());
       if (!g->enabled() || !g->raycastTarget) continue;
-      if (g->Raycast(walk.point, screen)) top = g;
+      if (test(g, screen)) top = g;
     }
   }
   for (const Transform* child : children)
-    if (Graphic* g = TopInBranchOnce(child->gameObject(), walk, blocks, here, hereRect, false)) top = g;
+    if (Graphic* g = TopInBranchOnce(child->gameObject(), walk, blocks, here, hereRect, false, test)) top = g;
   return top;
 }
 
@@ -165,11 +169,27 @@ UIRaycastHit RaycastUI(Vector2 screenPos, std::vector<Canvas*>& scratch) {
     if (!blocks) continue;
     const Walk walk{screenPos, c->scaleFactor()};
     const auto root = RectTransform::RootPlacement(c->size());
-    Graphic* g = kOneScan.on() ? TopInBranchOnce(c->gameObject(), walk, true, root, nullptr, true)
+    auto catches = [&walk](const Graphic* g, const Rect& screen) { return g->Raycast(walk.point, screen); };
+    Graphic* g = kOneScan.on() ? TopInBranchOnce(c->gameObject(), walk, true, root, nullptr, true, catches)
                                : TopInBranch(c->gameObject(), walk, true, root, nullptr, true);
     if (g) return {g, c};
   }
   return {};
+}
+
+void CollectRaycastTargets(std::vector<UIRaycastTarget>& out, std::vector<Canvas*>& scratch) {
+  out.clear();
+  CollectRootCanvases(scratch);
+  auto keep = [&out](const Graphic* g, const Rect& screen) {
+    out.push_back({g, screen});
+    return false;
+  };
+  for (auto it = scratch.rbegin(); it != scratch.rend(); ++it) {
+    Canvas* c = *it;
+    if (!CanvasGroup::Resolve(c->gameObject()).blocksRaycasts) continue;
+    const Walk walk{{0, 0}, c->scaleFactor()};
+    TopInBranchOnce(c->gameObject(), walk, true, RectTransform::RootPlacement(c->size()), nullptr, true, keep);
+  }
 }
 
 UIRaycastHit RaycastUI(Vector2 screenPos) {

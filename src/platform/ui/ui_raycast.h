@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect.h"
 
 namespace Platform {
 class GameObject;
@@ -15,7 +17,6 @@ class GameObject;
 namespace Platform::UI {
 
 class Canvas;
-class Graphic;
 
 struct UIRaycastHit {
   Graphic* graphic = nullptr;
@@ -28,5 +29,17 @@ struct UIRaycastHit {
 UIRaycastHit RaycastUI(Vector2 screenPos, std::vector<Canvas*>& scratch);
 // The same with an internal scratch list (not for use from several threads).
 UIRaycastHit RaycastUI(Vector2 screenPos);
+
+// A graphic a raycast would put to the test, and the screen rect it would
+// test it at.
+struct UIRaycastTarget {
+  const Graphic* graphic;
+  Rect screen;
+  bool Catches(Vector2 screenPos) const { return graphic->Raycast(screenPos, screen); }
+};
+// Every graphic any raycast would test, over every canvas it would walk:
+// RaycastUI(p) hits exactly when one of them catches p. The walk does not
+// depend on the point, so one walk answers for many points of one moment.
+void CollectRaycastTargets(std::vector<UIRaycastTarget>& out, std::vector<Canvas*>& scratch);
 
 }  // namespace Platform::UI

@@ -5,15 +5,20 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/screen.h"
+#include "platform/core/speed_up.h"
 #include "platform/core/time.h"
 #include "platform/input/input_module.h"
 #include "platform/ui/automation.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_raycast.h"
 
 namespace Platform::Headless {
 
 namespace {
+
+SpeedUp kOneWalk{"free-point-walk",
+                 "a free point is sought among one walk's raycast targets, not by a raycast per grid cell"};
 
 std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
@@ -137,10 +142,28 @@ const std::vector<TapCell>& CellsFromTheMiddle() {
 }  // namespace
 
 std::optional<Vector2> ScriptedInput::FreePoint() const {
+  if (kOneWalk.on()) {
+    // Nothing changes between the cells of one search, so the targets one
+    // walk finds answer for all of them.
+    UI::CollectRaycastTargets(targets_, canvases_);
+    for (const TapCell& c : CellsFromTheMiddle())
+      if (!Caught(ToScreen(c.n))) return c.n;
+    return std::nullopt;
+  }
   UI::EventSystem& events = UI::EventSystem::current();
   for (const TapCell& c : CellsFromTheMiddle())
     if (!events.RaycastAt(ToScreen(c.n))) return c.n;
   return std::nullopt;
+}
+
+bool ScriptedInput::Caught(Vector2 screenPos) const {
+  for (size_t i = 0; i < targets_.size(); ++i) {
+    if (!targets_[i].Catches(screenPos)) continue;
+    // Neighbouring cells are mostly caught by the same element: ask it first.
+    std::swap(targets_[i], targets_[0]);
+    return true;
+  }
+  return false;
 }
 
 InputResult ScriptedInput::TapFree() {

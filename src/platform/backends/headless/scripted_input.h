@@ -3,7 +3,7 @@
 // The pointer is mouse button 0 with the mouse also driving touch 0, so the
 // game sees it both as a mouse and as a touch, as on a desktop.
 //
-// Owns: the pending release of a held element. Listens to: the end of each
+// Owns: the pending release of a held element, and FreePoint's scratch lists. Listens to: the end of each
 // frame, to lift a hold when its time is up. Raises: nothing; it pushes
 // events into the InputModule, which applies them in the next frame.
 //
@@ -12,9 +12,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/math.h"
+#include "platform/ui/ui_raycast.h"
 
 namespace Platform {
 class InputModule;
@@ -66,10 +68,15 @@ class ScriptedInput : public EngineModule {
   InputModule& input() const;
   void Down(Vector2 screenPos);
   void Up();
+  // Whether one of targets_ catches the point (the one that does moves first).
+  bool Caught(Vector2 screenPos) const;
 
   bool down_ = false;
   Vector2 at_{0, 0};
   std::optional<double> holdUntil_;
+  // FreePoint's lists, kept for their capacity.
+  mutable std::vector<UI::UIRaycastTarget> targets_;
+  mutable std::vector<UI::Canvas*> canvases_;
 };
 
 }  // namespace Platform::Headless

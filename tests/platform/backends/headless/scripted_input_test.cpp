@@ -1,5 +1,6 @@
 #include "platform/backends/headless/scripted_input.h"
 
+#include "platform/core/speed_up.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "../../ui/ui_fixture.h"
@@ -111,6 +112,41 @@ TEST_F(ScriptedInputTest, FreePointAvoidsTheUI) {
   MakeImage(canvas, "everything", {0, 0}, {1080, 1920});
   EXPECT_FALSE(script.FreePoint().has_value());
   EXPECT_FALSE(script.TapFree().ok);
+}
+
+// One walk's targets must free the very cell a raycast per cell frees: what
+// a group lets through, a hidden or non-target graphic and a canvas that lets
+// the pointer through are no cover, whatever canvas is on top.
+TEST_F(ScriptedInputTest, FreePointFromOneWalkIsTheRaycastsOwn) {
+  SpeedUp* walk = SpeedUp::Find("free-point-walk");
+  ASSERT_NE(walk, nullptr);
+  auto both = [&](const char* what) {
+    walk->Set(false);
+    const auto plain = script.FreePoint();
+    walk->Set(true);
+    EXPECT_EQ(script.FreePoint(), plain) << what;
+  };
+  GameObject* low = MakeCanvas(0);
+  GameObject* high = MakeCanvas(5);
+  GameObject* holder = scene->CreateGameObject("holder");
+  high->transform()->SetParent(holder->transform(), false);
+  UI::Image* band = MakeImage(low, "band", {0, 0}, {1080, 700});
+  both("a band over the middle");
+  auto* group = band->gameObject()->AddComponent<UI::CanvasGroup>();
+  group->blocksRaycasts = false;
+  both("the band lets the pointer through");
+  UI::Image* spot = MakeImage(high, "spot", {0, -120}, {1080, 300});
+  both("a spot on the canvas above");
+  spot->raycastTarget = false;
+  UI::Image* under = MakeImage(spot->gameObject(), "under the spot", {0, 0}, {1080, 1400});
+  both("the spot is no target, a child of it is");
+  under->SetEnabled(false);
+  both("the child is off");
+  holder->AddComponent<UI::CanvasGroup>()->blocksRaycasts = false;
+  under->SetEnabled(true);
+  both("a group above the canvas above lets the pointer through");
+  group->blocksRaycasts = true;
+  both("all but the canvas above cover");
 }
 
 TEST_F(ScriptedInputTest, KeysByName) {
