@@ -1,20 +1,39 @@
 #include "platform/ui/canvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/core/engine.h"
 #include "platform/core/screen.h"
+#include "platform/core/speed_up.h"
 #include "platform/ui/event_system.h"
 
 namespace Platform::UI {
 
+namespace {
+SpeedUp kScaleMemo{"canvas-scale-memo", "a canvas works its scale out again only when the screen or its scaler changed"};
+
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+}  // namespace
+
 float Canvas::scaleFactor() const {
-  const float w = std::max(1.0f, referenceResolution.x);
-  const float h = std::max(1.0f, referenceResolution.y);
+  if (!kScaleMemo.on()) return ScaleFor(referenceResolution, matchWidthOrHeight);
+  const int width = Screen::width(), height = Screen::height();
+  ScaleMemo& m = memo_;
+  if (width != m.width || height != m.height || !SameBits(referenceResolution.x, m.reference.x) ||
+      !SameBits(referenceResolution.y, m.reference.y) || !SameBits(matchWidthOrHeight, m.match))
+    m = {referenceResolution, matchWidthOrHeight, width, height, ScaleFor(referenceResolution, matchWidthOrHeight)};
+  return m.scale;
+}
+
+float Canvas::ScaleFor(Vector2 reference, float blend) {
+  const float w = std::max(1.0f, reference.x);
+  const float h = std::max(1.0f, reference.y);
   const float byWidth = std::log2(static_cast<float>(Screen::width()) / w);
   const float byHeight = std::log2(static_cast<float>(Screen::height()) / h);
-  const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  const float match = std::clamp(blend, 0.0f, 1.0f);
   return std::exp2(byWidth + (byHeight - byWidth) * match);
 }
 

@@ -3,7 +3,8 @@
 // reference frame (1080 x 1920 by default) scaled to the screen, matching the
 // screen's width, height or a blend of both, like a phone game's UI scaler.
 //
-// Owns: the reference resolution, the match blend and the sort order.
+// Owns: the reference resolution, the match blend and the sort order, and
+// the scale last worked out from them.
 // Canvases with a higher sortingOrder are drawn, and hit, above lower ones;
 // equal orders stack in scene order. A canvas inside another canvas is part
 // of its parent's tree.
@@ -38,6 +39,19 @@ class Canvas : public Component {
   // has to search the whole world for them.
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  // Pixels per reference unit for this scaler on the current screen.
+  static float ScaleFor(Vector2 reference, float blend);
+  // The last scale worked out and what it was worked out from: every raycast
+  // asks each canvas, and the screen and the scaler rarely change.
+  struct ScaleMemo {
+    Vector2 reference{0, 0};
+    float match = 0;
+    int width = -1, height = -1;
+    float scale = 1;
+  };
+  mutable ScaleMemo memo_;
 };
 
 // The top-most canvas above an object, or null when it is not in a UI tree.
