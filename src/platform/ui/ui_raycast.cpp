@@ -151,8 +151,12 @@ Graphic* TopInBranchOnce(const GameObject* go, const Walk& walk, bool blocks,
       if (test(g, screen)) top = g;
     }
   }
-  for (const Transform* child : children)
-    if (Graphic* g = TopInBranchOnce(child->gameObject(), walk, blocks, here, hereRect, false, test)) top = g;
+  for (const Transform* child : children) {
+    // Half the objects under a canvas are switched off: pass them here.
+    const GameObject* below = child->gameObject();
+    if (!below->IsAlive() || !below->activeSelf()) continue;
+    if (Graphic* g = TopInBranchOnce(below, walk, blocks, here, hereRect, false, test)) top = g;
+  }
   return top;
 }
 
