@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/core/speed_up.h"
 #include "platform/input/input_module.h"
 #include "platform/ui/execute_events.h"
 #include "platform/ui/ui_raycast.h"
 
 namespace Platform::UI {
+
+namespace {
+SpeedUp kQuietRelease{"quiet-release",
+                      "a lifted finger that pressed, dragged and hovered nothing is not raycast"};
+}  // namespace
 
 EventSystem::EventSystem() {
   // The input state must be updated before the pointer is routed: creating
@@ -154,7 +160,13 @@ void EventSystem::Move(Pointer& p, Vector2 pos) {
 }
 
 void EventSystem::Release(Pointer& p, Vector2 pos, bool canceled) {
-  GameObject* over = RaycastAt(pos);
+  // A finger that holds and hovers nothing tells no handler what it was
+  // lifted over: the element would only be written into its data, which the
+  // next press or move of that finger fills anew before anyone reads it (the
+  // mouse goes on hovering with its data, so it always asks).
+  const bool unheard = kQuietRelease.on() && p.data.pointerId != kMousePointerId && !p.press.get() &&
+                       !p.drag.get() && !p.enter.get();
+  GameObject* over = unheard ? nullptr : RaycastAt(pos);
   Fill(p, pos, over);
   if (GameObject* d = p.drag.get())
     if (d != p.press.get()) Execute<IDragHandler>(d, [&](IDragHandler& h) { h.OnDrag(p.data); });
