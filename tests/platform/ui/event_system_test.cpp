@@ -222,5 +222,21 @@ TEST_F(EventSystemTest, DestroyingThePressedButtonMidPressIsHarmless) {
   EXPECT_EQ(events().currentSelectedGameObject(), nullptr);
 }
 
+struct Hoverer : Component, IPointerEnterHandler, IPointerExitHandler {
+  std::vector<GameObject*> exitsOver;
+  void OnPointerEnter(const PointerEventData&) override {}
+  void OnPointerExit(const PointerEventData& d) override { exitsOver.push_back(d.pointerCurrentRaycast); }
+};
+
+// A finger that only hovered (no down, click or drag handler took it) still
+// tells the exit what it was lifted over.
+TEST_F(EventSystemTest, ALiftedFingerThatOnlyHoveredTellsItsExitWhereItWas) {
+  GameObject* canvas = MakeCanvas();
+  Image* icon = MakeImage(canvas, "icon", {0, 0}, {100, 100});
+  auto* hover = icon->gameObject()->AddComponent<Hoverer>();
+  TapAt(icon->rectTransform()->screenRect().center());
+  EXPECT_EQ(hover->exitsOver, (std::vector<GameObject*>{icon->gameObject()}));
+}
+
 }  // namespace
 }  // namespace Platform::UI
