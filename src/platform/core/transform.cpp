@@ -42,6 +42,7 @@ SpeedUp kQuietHidden{"quiet-hidden", "a mark passes by hidden children it left d
 SpeedUp kDirtyChildren{"dirty-children",
                        "a mark stops at a transform whose children are all still dirty from the mark before"};
 SpeedUp kLazyRotations{"lazy-rotations", "a rebuilt world matrix leaves its rotation to the first ask"};
+SpeedUp kKnownFinite{"finite-locals", "a kept local matrix is looked through for infinities once, not at every patch"};
 SpeedUp kShownBits{"shown-bits", "a quiet mark visits the shown children by their bits, not every child"};
 
 template <class T>
@@ -153,13 +154,33 @@ bool Patchable(const Matrix4& local, const Vector3& t) {
   }
   return true;
 }
+
+// The entries Patchable looks at besides the position's: all but the last row.
+bool FiniteAboveLastRow(const Matrix4& local) {
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 4; ++j)
+      if (!Finite(local[j][i])) return false;
+  return true;
+}
 }  // namespace
+
+// Patchable, with the matrix's part of the answer kept from the last patch:
+// a coin that only moves is patched every frame.
+bool Transform::PatchableLocal(const Vector3& t) const {
+  if (!kKnownFinite.on()) return Patchable(local_, t);
+  if (localFinite_ == Finiteness::Unknown)
+    localFinite_ = FiniteAboveLastRow(local_) ? Finiteness::Finite : Finiteness::NotFinite;
+  if (localFinite_ == Finiteness::NotFinite) return false;
+  for (int i = 0; i < 3; ++i)
+    if (!Finite(t[i]) || SignOf(t[i]) != SignOf(local_[3][i])) return false;
+  return true;
+}
 
 void Transform::SetLocalPosition(const Vector3& p) {
   if (SameBits(p, localPosition_) && kLeanTransforms.on()) return;
   localPosition_ = p;
   const Vector3 t = p + Vector3(0.0f);
-  if (localValid_ && kPatchedLocals.on() && Patchable(local_, t)) local_[3] = Vector4(t, 1.0f);
+  if (localValid_ && kPatchedLocals.on() && PatchableLocal(t)) local_[3] = Vector4(t, 1.0f);
   else localValid_ = false;
   MarkChanged();
 }
@@ -186,6 +207,7 @@ const Matrix4& Transform::UpdateWorld() const {
       local_ = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                glm::scale(Matrix4(1.0f), localScale_);
       localValid_ = true;
+      localFinite_ = Finiteness::Unknown;
     }
     world_ = parent_ ? parent_->localToWorldMatrix() * local_ : local_;
     if (parent_) parent_->ChildRead(hidden_);

@@ -131,6 +131,8 @@ class Transform {
   // A child's world matrix was brought up to date, so it is dirty no more.
   void ChildRead(bool hidden) const;
   void DetachFromParent();
+  // Whether the new position t can be patched into the kept local matrix.
+  bool PatchableLocal(const Vector3& t) const;
 
   // What a change walks (the hierarchy, the dirty flag, the revision) sits
   // together at the front, so marking a subtree reads one line per object.
@@ -141,6 +143,11 @@ class Transform {
   mutable bool dirty_ = true;
   mutable bool inverseValid_ = false;
   mutable bool localValid_ = false;  // local_ holds the local values' matrix
+  // Whether local_ is finite above its last row, where a new position is
+  // patched in: worked out at the first patch after a build and kept, since
+  // a patch writes a finite position.
+  enum class Finiteness : uint8_t { Unknown, Finite, NotFinite };
+  mutable Finiteness localFinite_ = Finiteness::Unknown;
   // Children of an inactive transform are left unmarked when a mark reaches
   // it: a coin's hidden looks are most of it. skipped_: this one's children
   // may be unmarked. verifiedAt_: no transform above was skipped since

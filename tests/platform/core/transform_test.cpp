@@ -126,6 +126,7 @@ TEST(TransformSpeedUps, GiveThePlainPathsBits) {
     Platform::SpeedUp::Find("local-matrices")->Set(fast);
     Platform::SpeedUp::Find("rotation-sets")->Set(fast);
     Platform::SpeedUp::Find("moved-locals")->Set(fast);
+    Platform::SpeedUp::Find("finite-locals")->Set(fast);
     // A rotation asked after its matrix was read is worked out then, from the
     // parent's as it is by that time.
     Platform::SpeedUp::Find("lazy-rotations")->Set(fast);
