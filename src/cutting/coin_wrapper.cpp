@@ -1,6 +1,7 @@
 #include "cutting/coin_wrapper.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "cutting/coin_column_controller.h"
@@ -13,12 +14,28 @@
 #include "offers/level_pop_up_manager.h"
 #include "offers/pop_up_panel.h"
 #include "platform/core/game_object.h"
+#include "platform/core/speed_up.h"
 #include "services/sound_manager.h"
 #include "platform/core/transform.h"
 
 namespace Game::Scripts::Play {
 
 namespace {
+
+// Only the collector's tweens turn a coin, once it is taken: every other
+// late update sets the rotation it already has. A loose coin that is
+// upright, or a coin in its pipe whose pipe has not moved since the last
+// set (the same revision: the same matrix) and whose own turn is the one
+// that set gave, would come out of the setter as it went in; the late
+// update stops before the call.
+Platform::SpeedUp kUprightCoins{"upright-coins", "a coin already set upright under an unmoved parent is not set again"};
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+const Platform::Quaternion kUpright(1, 0, 0, 0);
 
 constexpr const char* kHitPool = "hit";
 constexpr float kHitLifetime = 1.0f;
@@ -138,12 +155,38 @@ void CoinWrapper::ResetState() {
   _coinType = CoinType::Normal;
   _pipeWrapper = nullptr;
   _coinValue = 0;
+  _uprightUnder = 0;
+  _uprightAt = 0;
+  _uprightTurn = kUpright;
 }
 
 bool CoinWrapper::CheckFirstColumn() const { return coinColumn && coinColumn->isFirstColumn; }
 
+// Inline in the late update: it runs for every coin every frame.
+[[gnu::always_inline]] inline bool CoinWrapper::StillUpright() const {
+  const Platform::Transform* t = transform();
+  const Platform::Transform* parent = t->parent();
+  if (!parent) return SameBits(t->localRotation(), kUpright);
+  if (parent->gameObject()->GetInstanceID() != _uprightUnder) return false;
+  parent->localToWorldMatrix();  // marks what a move above left unmarked, as the setter would
+  return parent->worldRevision() == _uprightAt && SameBits(t->localRotation(), _uprightTurn);
+}
+
+void CoinWrapper::StandUpright() {
+  Platform::Transform* t = transform();
+  t->SetRotation(kUpright);
+  if (!kUprightCoins.on()) return;
+  const Platform::Transform* parent = t->parent();
+  if (!parent) return;
+  // Up to date, so that any later move of the parent grows its revision.
+  parent->localToWorldMatrix();
+  _uprightUnder = parent->gameObject()->GetInstanceID();
+  _uprightAt = parent->worldRevision();
+  _uprightTurn = t->localRotation();
+}
+
 void CoinWrapper::LateUpdate() {
-  if (!isTakeDown) transform()->SetRotation(Platform::Quaternion(1, 0, 0, 0));
+  if (!isTakeDown && !(kUprightCoins.on() && StillUpright())) StandUpright();
   if (isDowned && coinMovement) coinMovement->ClampPoses();
 }
 

@@ -5,13 +5,15 @@
 // nothing when cut; the rope pays its CoinValue when it lands.
 //
 // Owns: the cut count, the look shown, the state flags, the body added when
-// it drops. Listens to: nothing (its parts call OnCutItem).
+// it drops, what its last upright set found. Listens to: nothing (its parts
+// call OnCutItem).
 // Raises nothing; asks its pipe to drop it on the final cut, reads the
 // grid's highest level for a superior coin, hands a merged coin to the
 // merge process; plays "cut" and a pooled "hit" effect on every cut but the last.
 // Its advertisement overlay (coinAds) switches cutting off for an
 // advertisement coin; a superior coin cut to its end opens the second
 // knife's offer and starts the next superior coin's wait.
+#include <cstdint>
 #include <vector>
 
 #include "cutting/coin_type.h"
@@ -78,6 +80,10 @@ class CoinWrapper : public Platform::Component {
 
  private:
   void HideLooks();
+  // Sets the coin upright, and keeps what the set found.
+  [[gnu::noinline]] void StandUpright();
+  // Setting it upright would leave it as it is.
+  bool StillUpright() const;
   void ShowDamageLeft();
   void PlayHitEffect();
   void FinishCoin();
@@ -89,6 +95,11 @@ class CoinWrapper : public Platform::Component {
   CoinType _coinType = CoinType::Normal;
   Platform::Ref<PipeWrapperMovement> _pipeWrapper;
   float _coinValue = 0;
+  // The parent's object (by id) at the last upright set, the parent's world
+  // revision then, and the local rotation the set gave.
+  uint64_t _uprightUnder = 0;
+  uint64_t _uprightAt = 0;
+  Platform::Quaternion _uprightTurn{1, 0, 0, 0};
 };
 
 // Levels past the last look and value (three top coins merged) show and

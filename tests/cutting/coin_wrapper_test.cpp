@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "cutting/pipe_wrapper_movement.h"
 #include "cutting_fixture.h"
 #include "platform/core/scene.h"
+#include "platform/core/speed_up.h"
+#include "platform/core/transform.h"
 
 namespace {
 
@@ -97,6 +100,29 @@ TEST_F(CoinTest, OnlyTheFrontCoinShowsItsLabel) {
   front->transform()->SetPosition({0, 0, -1});
   Tick();
   EXPECT_TRUE(label(front)->enabled()) << "out of its pipe";
+}
+
+// The late update leaves a queued coin alone while its pipe stays put: a
+// pipe turned since must still turn its coins back upright, to the bit.
+TEST_F(CoinTest, AQueuedCoinStandsUprightAgainWhenItsPipeTurns) {
+  auto turnedCoin = [&] {
+    BuildLine();
+    PipeWrapperMovement* pipe = AddPipe(2);
+    Tick();
+    Tick();
+    pipe->RootObject()->transform()->SetEulerAngles({0, 30, 10});
+    Tick();
+    return pipe->coinsQue.back()->transform()->localRotation();
+  };
+  const Platform::Quaternion kept = turnedCoin();
+  Platform::SpeedUp* upright = Platform::SpeedUp::Find("upright-coins");
+  ASSERT_NE(upright, nullptr);
+  upright->Set(false);
+  NewEngine();
+  const Platform::Quaternion plain = turnedCoin();
+  upright->Set(true);
+  EXPECT_NE(plain, Platform::Quaternion(1, 0, 0, 0)) << "the coin turns against its pipe";
+  EXPECT_EQ(std::memcmp(&kept, &plain, sizeof kept), 0);
 }
 
 TEST_F(CoinTest, AQueuedCoinIgnoresTouches) {
