@@ -31,7 +31,11 @@ SpeedUp kSortedWakes{"sorted-wakes", "a kept copy taken again wakes its componen
 // to stop their routines and cancel their delayed calls: most of a coin's
 // never had any.
 SpeedUp kQuietStops{"quiet-stops", "a dying component that never had a routine or delayed call, or began none since, is not asked to stop them"};
-constexpr uint8_t kListedHooks = Component::kUpdate | Component::kLateUpdate | Component::kFixedUpdate;
+
+// A frame list holds some five hundred components, and a coin brings two:
+// those few are put in their places, not the whole list merged anew.
+SpeedUp kFewInserts{"few-inserts", "a few components joining a frame list are put in their places, not merged with the whole list"};
+constexpr size_t kFewInsertsAtMost = 16;
 
 bool ByOrder(const Component* a, const Component* b) {
   if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
@@ -233,8 +237,6 @@ void Engine::DestroyChildren(GameObject* go) {
   childScratch_.resize(base);
 }
 
-void Engine::RegisterBehaviour(Component* c) { newBehaviours_.push_back(c); }
-
 void Engine::Bury(std::unique_ptr<GameObject> go) { graveObjects_.push_back(std::move(go)); }
 
 void Engine::QueueStart(Component* c) {
@@ -338,6 +340,14 @@ void Engine::MergeIntoLists(std::vector<Component*>& batch) {
     const auto middle = list.begin() + static_cast<long>(old);
     if (!kSortScratch.on()) {
       std::inplace_merge(list.begin(), middle, list.end(), ByOrder);
+      return;
+    }
+    if (kFewInserts.on() && list.size() - old <= kFewInsertsAtMost) {
+      // In order, each after its equals: the place the merge gives it.
+      mergeScratch_.assign(middle, list.end());
+      list.resize(old);
+      auto from = list.begin();
+      for (Component* c : mergeScratch_) from = list.insert(std::upper_bound(from, list.end(), c, ByOrder), c) + 1;
       return;
     }
     mergeScratch_.resize(list.size());

@@ -40,6 +40,11 @@ namespace Platform {
 // of a fresh list.
 inline SpeedUp kScratchLists{"scratch-lists", "lists that hooks may change are copied to kept scratch space"};
 
+// New components wait for the frame lists in a batch that is sorted before
+// it joins them; one whose type has none of their hooks joins none.
+inline SpeedUp kListedOnly{"listed-only", "a new component without an update, late update or fixed update is not batched for the frame lists"};
+inline constexpr uint8_t kListedHooks = Component::kUpdate | Component::kLateUpdate | Component::kFixedUpdate;
+
 // A platform service hooked into the frame.
 class EngineModule {
  public:
@@ -133,7 +138,12 @@ class Engine {
   }
 
   // Component bookkeeping (called by GameObject).
-  void RegisterBehaviour(Component* c);
+  // Only a component with a hook of the frame lists can join one: the rest
+  // (most of a coin's, its hidden looks) are not sorted in at all.
+  void RegisterBehaviour(Component* c) {
+    if (kListedOnly.on() && !(c->frameHooks() & kListedHooks)) return;
+    newBehaviours_.push_back(c);
+  }
   void QueueStart(Component* c);
   uint64_t NextSequence() { return ++sequence_; }
   void Bury(std::unique_ptr<Component> c);
