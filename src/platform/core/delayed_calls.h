@@ -4,6 +4,7 @@
 // has a place of its own that stays put while calls are added (a repeating
 // call runs in place); the places of ended calls are kept for new ones.
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ class DelayedCalls {
   bool IsPending(const Component* owner) const;
   void Step();
   void Clear();
+  // A component that may have a call here is gone: the next step looks
+  // through the calls whether or not one is due.
+  void OwnerGone() { mustLook_ = true; }
   size_t count() const { return calls_.size(); }
   // Grows with every call scheduled: unchanged, none was scheduled since.
   uint64_t schedules() const { return schedules_; }
@@ -55,6 +59,12 @@ class DelayedCalls {
   uint64_t pass_ = 0;
   uint64_t schedules_ = 0;
   bool inPass_ = false;
+  // No call is due before this (a bound: cancelling leaves it), and nothing
+  // was cancelled and no owner went since the last step: a step before it
+  // would find nothing to run or drop.
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
+  double earliest_ = kNever;
+  bool mustLook_ = false;
 };
 
 }  // namespace Platform

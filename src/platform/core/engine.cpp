@@ -176,6 +176,7 @@ void Engine::DestroyNow(Component* c) {
   routines_.StopAll(c);
   delayedCalls_.CancelAll(c);
   if (c->awoken_) c->OnDestroy();
+  if (c->everInvoked_) delayedCalls_.OwnerGone();
   c->MarkDead();
   if (auto owned = go->Detach(c)) graveComponents_.push_back(std::move(owned));
 }
@@ -207,6 +208,7 @@ void Engine::DestroyNow(GameObject* go, const GameObject* dyingParent) {
     // OnDestroy, or a hook after the first asking, may have started one
     if (!quiet || (c->everHadRoutine_ && routines_.starts() != starts)) routines_.StopAll(c);
     if (!quiet || (c->everInvoked_ && delayedCalls_.schedules() != schedules)) delayedCalls_.CancelAll(c);
+    if (c->everInvoked_) delayedCalls_.OwnerGone();
     c->MarkDead();
   }
   go->MarkDead();

@@ -77,6 +77,25 @@ TEST_F(DelayedCallTest, ACallMadeByASiblingsOnDestroyGoesWithTheObject) {
   EXPECT_FALSE(engine.delayedCalls().IsPending(sender->target));
 }
 
+// A component destroyed alone invokes in its OnDestroy, after its calls were
+// cancelled: the call is left to a dead owner, and the next frame lets go of
+// it though nothing is due for seconds.
+struct InvokesOwnOnDestroy : Component {
+  std::shared_ptr<int> held;
+  void OnDestroy() override { Invoke("late", 5.0f, [kept = held] {}); }
+};
+
+TEST_F(DelayedCallTest, ACallLeftToADeadOwnerGoesTheNextFrame) {
+  auto* dying = CreateGameObject("dying")->AddComponent<InvokesOwnOnDestroy>();
+  dying->held = std::make_shared<int>(0);
+  const std::weak_ptr<int> held = dying->held;
+  engine.Tick(0.02f);
+  engine.DestroyImmediate(dying);
+  EXPECT_FALSE(held.expired());
+  engine.Tick(0.02f);
+  EXPECT_TRUE(held.expired());
+}
+
 TEST_F(DelayedCallTest, RepeatingCallMayCancelItselfAndScheduleMoreWhileRunning) {
   int runs = 0, scheduled = 0;
   caller->InvokeRepeating("tick", 0.1f, 0.1f, [&] {
