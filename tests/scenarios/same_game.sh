@@ -29,7 +29,10 @@ run fast
 
 run plain --slow all
 same plain
-speedups=$("$SLICEMINT" sim --help | tr -d '\n' | sed -n 's/.*comma-separated, or all (\([^)]*\)).*/\1/p' | tr -d ' ')
+# The help is read once: piped into grep -q, the game could be cut off
+# mid-write (a broken pipe, which pipefail reports as a failure).
+help=$("$SLICEMINT" sim --help)
+speedups=$(printf '%s' "$help" | tr -d '\n' | sed -n 's/.*comma-separated, or all (\([^)]*\)).*/\1/p' | tr -d ' ')
 [ -n "$speedups" ] || fail "the help names the speed-ups"
 # Each speed-up on its own is the optimised build's to check; the sanitized
 # one plays all on against all off.
@@ -41,7 +44,7 @@ if [ "$speedups" != none ] && [ -z "${SLICEMINT_SANITIZED:-}" ]; then
 fi
 
 # Drawing is slow: a short game of it, against the start of the reference.
-if "$SLICEMINT" sim --help | grep -q -- --draw && \
+if grep -q -- --draw <<< "$help" && \
    "$SLICEMINT" sim --data "$WORK/drawn" --seed 5 --bot greedy --hours $DRAWN --draw \
      --trace "$WORK/drawn.trace" --trace-every 2 >/dev/null 2>"$WORK/draw.err"; then
   head -n "$(wc -l < "$WORK/drawn.trace")" "$WORK/fast.1.trace" > "$WORK/fast.head.trace"
