@@ -9,6 +9,7 @@
 #include "platform/core/speed_up.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/shifted_product.h"
 
 namespace Platform {
 
@@ -37,6 +38,9 @@ SpeedUp kInPlace{"in-place-shapes", "a placed box is written into its slot, not 
 SpeedUp kFollowers{"followers",
                    "colliders on a child of their body's transform are placed by the parent's matrix, not by reading "
                    "their own"};
+SpeedUp kShiftedFollowers{"shifted-followers",
+                          "a follower that only shifts from its parent takes the parent's turn columns and multiplies "
+                          "out only the last one"};
 template <class T>
 bool SameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
@@ -500,6 +504,7 @@ void PhysicsWorld::ReviewFollower(int i) {
   f.parent = parent;
   f.lookedAt = step_;  // just looked at in full
   TakeLocals(s.transform, f.position, f.rotation, f.scale, f.local);
+  f.shiftsOnly = ShiftsOnly(f.local);
   if (parent->watcher() == this) slots_[parent->watchTag()].leads = true;
 }
 
@@ -528,13 +533,15 @@ bool PhysicsWorld::PlaceFollower(int i) {
   if (!SameBits(t->localPosition(), f.position) || !SameBits(t->localRotation(), f.rotation) ||
       !SameBits(t->localScale(), f.scale)) {
     TakeLocals(t, f.position, f.rotation, f.scale, f.local);
+    f.shiftsOnly = ShiftsOnly(f.local);
     f.underKnown = false;
   }
   const Matrix4& under = f.parent->localToWorldMatrix();
   if (f.underKnown && f.parent->worldRevision() == f.underRevision) return false;
   f.underRevision = f.parent->worldRevision();
   f.underKnown = true;
-  const Matrix4 m = under * f.local;
+  Matrix4 m;
+  if (!f.shiftsOnly || !kShiftedFollowers.on() || !ShiftedProduct(under, f.local, m)) m = under * f.local;
   if (SameBits(m, s.placedBy)) return false;
   return PlaceBy(i, m, true);
 }

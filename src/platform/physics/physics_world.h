@@ -127,6 +127,7 @@ class PhysicsWorld : public EngineModule, public TransformWatcher {
     Quaternion rotation{1, 0, 0, 0};
     Vector3 scale{1, 1, 1};
     Matrix4 local{1.0f};
+    bool shiftsOnly = false;  // `local` only shifts: see ShiftedProduct
     // The parent's world revision at the last look, after reading its
     // matrix: the same count means the same matrix.
     uint64_t underRevision = 0;
