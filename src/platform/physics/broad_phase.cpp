@@ -238,11 +238,15 @@ void BroadPhase::GroupLoose() {
   if (!looseCounted_) CountLooseLayers();
   looseCounted_ = false;
   looseGroups_.clear();
+  looseOwn_ = 0;
   size_t begin = 0;
   for (const auto& [own, count] : looseLayers_) {
     looseGroups_.push_back({own, begin, begin});
+    looseOwn_ |= own;
     begin += count;
   }
+  // Else every layer, which no collider ignores all of.
+  if (!LeanLooks()) looseOwn_ = ~uint64_t{0};
   looseOrder_ = &looseByLayer_;
   if (looseGroups_.size() == 1 && kCountOnce.on()) {
     // One layer among them: loose_ is its run already.
@@ -306,9 +310,28 @@ SpeedUp kCrowdBounds{"crowd-bounds",
                      "a moving collider skips a crowd tested one by one (the knife and the rope) when it misses the "
                      "bounds round all of it"};
 
+SpeedUp kLeanLooks{"lean-looks",
+                   "the bounds round a crowd or the still handful are grown in a local, and a moving collider that "
+                   "ignores the layers of every loose still one skips their groups"};
+bool BroadPhase::LeanLooks() { return kLeanLooks.on(); }
+
+namespace {
+// Grown in a local, the bounds stay in registers: through the member, every
+// store might change the next item's bounds.
+Bounds Around(const std::vector<GridItem>& items) {
+  Bounds u = Empty();
+  for (const GridItem& it : items) Grow(u, it.bounds);
+  return u;
+}
+}  // namespace
+
 void BroadPhase::BoundCrowd(Crowd& crowd) {
   crowd.bounded = kCrowdBounds.on();
   if (!crowd.bounded) return;
+  if (LeanLooks()) {
+    crowd.around = Around(crowd.items);
+    return;
+  }
   crowd.around = Empty();
   for (const GridItem& it : crowd.items) Grow(crowd.around, it.bounds);
 }
@@ -321,6 +344,10 @@ SpeedUp kStillBounds{"still-bounds",
 void BroadPhase::BoundStill() {
   stillBounded_ = stillOneByOne_ && kStillBounds.on();
   if (!stillBounded_) return;
+  if (LeanLooks()) {
+    stillAround_ = Around(still_);
+    return;
+  }
   stillAround_ = Empty();
   for (const GridItem& it : still_) Grow(stillAround_, it.bounds);
 }

@@ -135,6 +135,11 @@ class BroadPhase {
     size_t begin, end;  // in looseByLayer_
   };
   std::vector<LooseGroup> looseGroups_;
+  // The layers of all the groups (lean-looks): a moving collider that
+  // ignores them all (the coins in flight past the merge grid's) skips the
+  // groups at once.
+  uint64_t looseOwn_ = 0;
+  static bool LeanLooks();
   std::vector<int> looseByLayer_;  // loose_ by their layers, each group in loose_'s order
   const std::vector<int>* looseOrder_ = &looseByLayer_;  // or loose_ itself, for one group
   void CountLooseLayers();  // into looseLayers_
@@ -197,7 +202,9 @@ void BroadPhase::PairMoving(size_t index, std::vector<SlotPair>& out, Keep& keep
     for (int i : stillGrid_.big())
       if (m.bounds.Intersects(still_[i].bounds) && InGrid(still_[i].slot)) withStill(still_[i]);
   }
-  if (byLayer_) {
+  if (byLayer_ && !(looseOwn_ & ~ignores)) {
+    // Ignores the layers of every loose one.
+  } else if (byLayer_) {
     for (const LooseGroup& g : looseGroups_) {
       if (!(g.own & ~ignores)) continue;
       for (size_t k = g.begin; k < g.end; ++k) {
