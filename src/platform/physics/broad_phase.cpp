@@ -1,7 +1,11 @@
 #include "platform/physics/broad_phase.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
 
 #include "platform/core/speed_up.h"
 
@@ -288,6 +292,46 @@ inline void Grow(Bounds& u, const Bounds& b) {
 }
 }  // namespace
 
+SpeedUp kWideBounds{"wide-bounds",
+                    "the bounds round many colliders grow by their three lower and three upper sides at once"};
+
+namespace {
+#if defined(__SSE2__)
+static_assert(sizeof(Bounds) == 6 * sizeof(float) && offsetof(Bounds, max) == 3 * sizeof(float));
+// The three lower sides in lanes 0-2 (lane 3 takes max.x, unread), the three
+// upper in lanes 1-3 (lane 0 takes min.z): each load stays inside the box.
+// Lane by lane, min_ps(b, u) is b < u ? b : u and max_ps(b, u) is b > u ? b : u,
+// Lower and Higher to the bit, NaN included.
+class Growing {
+ public:
+  void Add(const Bounds& b) {
+    const float* f = &b.min.x;
+    lo_ = _mm_min_ps(_mm_loadu_ps(f), lo_);
+    hi_ = _mm_max_ps(_mm_loadu_ps(f + 2), hi_);
+  }
+  Bounds Done() const {
+    float lo[4], hi[4];
+    _mm_storeu_ps(lo, lo_);
+    _mm_storeu_ps(hi, hi_);
+    return {Vector3(lo[0], lo[1], lo[2]), Vector3(hi[1], hi[2], hi[3])};
+  }
+
+ private:
+  __m128 lo_ = _mm_set1_ps(std::numeric_limits<float>::infinity());
+  __m128 hi_ = _mm_set1_ps(-std::numeric_limits<float>::infinity());
+};
+#else
+class Growing {
+ public:
+  void Add(const Bounds& b) { Grow(u_, b); }
+  Bounds Done() const { return u_; }
+
+ private:
+  Bounds u_ = Empty();
+};
+#endif
+}  // namespace
+
 // A chunk may run over two layer groups: it bounds them both, which only
 // skips less.
 void BroadPhase::BoundLooseChunks(const std::vector<Bounds>& boundsBySlot) {
@@ -298,7 +342,15 @@ void BroadPhase::BoundLooseChunks(const std::vector<Bounds>& boundsBySlot) {
   chunksVersion_ = looseVersion_;
   const std::vector<int>& order = *looseOrder_;
   looseChunks_.resize((order.size() + kLooseChunk - 1) / kLooseChunk);
+  const bool wide = kWideBounds.on();
   for (size_t c = 0; c < looseChunks_.size(); ++c) {
+    if (wide) {
+      Growing g;
+      const size_t end = std::min(order.size(), (c + 1) * kLooseChunk);
+      for (size_t k = c * kLooseChunk; k < end; ++k) g.Add(boundsBySlot[static_cast<size_t>(order[k])]);
+      looseChunks_[c] = g.Done();
+      continue;
+    }
     Bounds u = Empty();
     const size_t end = std::min(order.size(), (c + 1) * kLooseChunk);
     for (size_t k = c * kLooseChunk; k < end; ++k) Grow(u, boundsBySlot[static_cast<size_t>(order[k])]);
@@ -319,6 +371,11 @@ namespace {
 // Grown in a local, the bounds stay in registers: through the member, every
 // store might change the next item's bounds.
 Bounds Around(const std::vector<GridItem>& items) {
+  if (kWideBounds.on()) {
+    Growing g;
+    for (const GridItem& it : items) g.Add(it.bounds);
+    return g.Done();
+  }
   Bounds u = Empty();
   for (const GridItem& it : items) Grow(u, it.bounds);
   return u;
