@@ -1,7 +1,6 @@
 #include "cutting/coin_wrapper.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "cutting/coin_column_controller.h"
@@ -29,11 +28,6 @@ namespace {
 // that set gave, would come out of the setter as it went in; the late
 // update stops before the call.
 Platform::SpeedUp kUprightCoins{"upright-coins", "a coin already set upright under an unmoved parent is not set again"};
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 const Platform::Quaternion kUpright(1, 0, 0, 0);
 
@@ -166,10 +160,10 @@ bool CoinWrapper::CheckFirstColumn() const { return coinColumn && coinColumn->is
 [[gnu::always_inline]] inline bool CoinWrapper::StillUpright() const {
   const Platform::Transform* t = transform();
   const Platform::Transform* parent = t->parent();
-  if (!parent) return SameBits(t->localRotation(), kUpright);
+  if (!parent) return Platform::SameBits(t->localRotation(), kUpright);
   if (parent->gameObject()->GetInstanceID() != _uprightUnder) return false;
   parent->localToWorldMatrix();  // marks what a move above left unmarked, as the setter would
-  return parent->worldRevision() == _uprightAt && SameBits(t->localRotation(), _uprightTurn);
+  return parent->worldRevision() == _uprightAt && Platform::SameBits(t->localRotation(), _uprightTurn);
 }
 
 void CoinWrapper::StandUpright() {

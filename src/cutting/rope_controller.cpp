@@ -1,7 +1,5 @@
 #include "cutting/rope_controller.h"
 
-#include <cstring>
-
 #include "cutting/coin_column_controller.h"
 #include "cutting/coin_down_taker.h"
 #include "cutting/coin_wrapper.h"
@@ -34,8 +32,6 @@ Platform::SpeedUp kNewestSagOnly{"sag-newest", "a rope's newest sag tween stops 
 // A hidden rope moves its first point only: the walk stops there rather
 // than pass by every other point.
 Platform::SpeedUp kLeadOnlyWhenHidden{"hidden-sag-walk", "a hidden rope's sag stops at its first point"};
-
-bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Moves a point to height y as a tween of its world height would.
 void SetHeight(Platform::Transform* t, float y) {
@@ -142,7 +138,7 @@ bool RopeController::SagTogether(RopeItem& rope) {
     if (!lead) {
       lead = point->transform();
       height = y;
-    } else if (!SameBits(y, height)) {
+    } else if (!Platform::SameBits(y, height)) {
       return false;
     }
   }

@@ -1,6 +1,8 @@
 #pragma once
 // Vector and rotation helpers shared by the whole engine. Euler angles are in
 // degrees and apply Z first, then X, then Y (yaw outermost), everywhere.
+#include <cstring>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -29,5 +31,12 @@ inline constexpr Vector3 kRight{1, 0, 0};
 Quaternion EulerToQuaternion(const Vector3& degrees);
 Vector3 QuaternionToEuler(const Quaternion& q);  // each in [0, 360)
 Quaternion IdentityRotation();
+
+// Bit for bit, not by value: -0 is not +0 and a NaN is its own copy, which
+// is what "left as it was" means for a kept value.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 }  // namespace Platform

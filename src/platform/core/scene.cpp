@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -26,10 +25,6 @@ SpeedUp kKeptStays{"kept-stays", "a reused copy's objects take their count of st
 // handle outside it still holds cannot come back, and must not pile up.
 constexpr size_t kMaxWaiting = 256;
 
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 }  // namespace
 
 // What the builder left in one object of a copy, the same in every copy.

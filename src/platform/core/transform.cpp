@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/game_object.h"
@@ -45,10 +44,6 @@ SpeedUp kLazyRotations{"lazy-rotations", "a rebuilt world matrix leaves its rota
 SpeedUp kKnownFinite{"finite-locals", "a kept local matrix is looked through for infinities once, not at every patch"};
 SpeedUp kShownBits{"shown-bits", "a quiet mark visits the shown children by their bits, not every child"};
 
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 }  // namespace
 
 void Transform::MarkChanged() const {

@@ -41,10 +41,6 @@ SpeedUp kFollowers{"followers",
 SpeedUp kShiftedFollowers{"shifted-followers",
                           "a follower that only shifts from its parent takes the parent's turn columns and multiplies "
                           "out only the last one"};
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 // The same three axis columns, bit for bit: the same turn and scale.
 bool SameTurn(const Matrix4& a, const Matrix4& b) { return std::memcmp(&a[0], &b[0], 3 * sizeof a[0]) == 0; }
 constexpr uint64_t kSolidKinematicCrowd = uint64_t{1} << 32;

@@ -1,9 +1,7 @@
 #include "platform/ui/canvas.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "platform/core/engine.h"
 #include "platform/core/screen.h"
@@ -14,8 +12,6 @@ namespace Platform::UI {
 
 namespace {
 SpeedUp kScaleMemo{"canvas-scale-memo", "a canvas works its scale out again only when the screen or its scaler changed"};
-
-bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 }  // namespace
 
 float Canvas::scaleFactor() const {
